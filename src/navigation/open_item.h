@@ -1,0 +1,62 @@
+#pragma once
+// Opening the item of a chooser row: the item name's prefix decides the screen, its
+// number the entry. The screens are the program's; ItemScreens is how this engine
+// reaches them, and a screen not in the program yet simply does nothing.
+
+#include "core/course_state.h"
+#include "results/results_store.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vimo {
+
+enum class TextMedia { film, page, recording };
+
+// A comprehension text as the exercise frame opens it.
+struct ComprehensionLesson {
+    int text_number = 0;
+    std::vector<const TaskEntry*> tasks; // the text's task entries in file order (ordinals 1..)
+    std::vector<std::uint8_t> item_keys; // keys of the records named tek_k, record order
+    TextMedia media = TextMedia::recording;
+    std::string media_name; // header field of the first task, 8-bit
+};
+
+class ItemScreens {
+public:
+    virtual ~ItemScreens() = default;
+    virtual void open_comprehension(const ComprehensionLesson& /*lesson*/, int /*ordinal*/) {}
+    virtual void open_sentences(int /*section*/, int /*mode*/) {}
+    virtual void open_dialogue(int /*dialogue*/, int /*mode*/) {}
+    virtual void open_listening(int /*item*/) {}
+    virtual void open_sentence_recording(int /*item*/) {}
+    virtual void open_sentence_drag_drop(int /*item*/) {}
+    virtual void open_curiosity(int /*item*/) {}
+    // page: "Listy_r\" + the letter's file + ".htm"
+    virtual void open_letter(const std::string& /*page*/, int /*parameter*/) {}
+    // file: "cw_r\" + the item title without its first character + ".bc4"
+    virtual void open_vocabulary(const std::string& /*file*/, int /*mode*/) {}
+};
+
+// The clicked row: its record's item name, kind code and title, and for the rows of a
+// comprehension text the position of the row among them (the task ordinal, from 1).
+struct ItemRow {
+    std::string name;
+    char kind = 0;
+    std::string title;
+    int ordinal = 1;
+};
+
+// The text of tek_k with its tasks, media and item keys; nullopt when it has no task.
+std::optional<ComprehensionLesson> comprehension_lesson(int text_number, const CourseState& course,
+                                                        const ResultsStore& results);
+
+// Opens what the row names. False when it names nothing that opens: an unknown
+// prefix, an open task (otw_), a number outside its table, an ordinal beyond the
+// text's tasks.
+bool open_item(const ItemRow& row, const CourseState& course, const ResultsStore& results,
+               ItemScreens& screens);
+
+} // namespace vimo
