@@ -17,7 +17,9 @@ namespace vimo {
 struct ComprehensionLesson {
     int text_number = 0;
     std::vector<const TaskEntry*> tasks; // the text's task entries in file order (ordinals 1..)
-    std::vector<std::uint8_t> item_keys; // keys of the records named tek_k, record order
+    // Per task the key of its results record: the records named tek_k in record order
+    // go to the tasks of a kind the program knows; a task of another kind has none.
+    std::vector<std::optional<std::uint8_t>> item_keys;
     TextMedia media = TextMedia::recording;
     std::string media_name; // header field of the first task, 8-bit
 };
@@ -39,13 +41,25 @@ public:
 };
 
 // The clicked row: its record's item name, kind code and title, and for the rows of a
-// comprehension text the position of the row among them (the task ordinal, from 1).
+// comprehension text the task it opens (its ordinal among the text's tasks, from 1).
 struct ItemRow {
     std::string name;
     char kind = 0;
     std::string title;
     int ordinal = 1;
 };
+
+// The ordinals (from 1) among the tasks of text_number of the tasks that get results
+// records, those of a kind the program knows, in task-list order: the text's n-th
+// record belongs to the n-th of them, so a task of a kind the program does not know
+// never shifts the others.
+std::vector<int> recorded_task_ordinals(const CourseTables& tables, int text_number);
+// The task ordinal of a text's n-th record (from 1), given the text's recorded task
+// ordinals; n itself for a record beyond them (a results file kept from a course with
+// more tasks), which then opens whatever task n is, if any.
+int record_ordinal(const std::vector<int>& recorded, int n);
+// The number after an item name's four-character prefix ("tek_12" gives 12), or nullopt.
+std::optional<int> item_number(std::string_view name);
 
 // The text of tek_k with its tasks, media and item keys; nullopt when it has no task.
 std::optional<ComprehensionLesson> comprehension_lesson(int text_number, const CourseState& course,
