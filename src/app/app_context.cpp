@@ -145,6 +145,15 @@ void AppContext::create_screens() {
             .closed = [this] { m_chooser->refresh(); },
             .look_up = [this](const UniString& word, int mode) { look_up(word, mode); },
             .dictionary = [this] { m_dictionary_window->slownik_open(kFullWindow); },
+            .analyser = [this](const std::string& model) { m_analyser->wav_view_open(model); },
+            .dictionary_allowed = {},
+            .take_sentence_notice =
+                [this] {
+                    // Once: the setting is written back with the next save of the options.
+                    if (!m_learner.settings.sentence_notice) return false;
+                    m_learner.settings.sentence_notice = false;
+                    return true;
+                },
         },
     });
     m_tasks = std::make_unique<TaskRunner>(m_state, m_learner, m_clock, task_links());

@@ -10,6 +10,12 @@ namespace vimo::button_picture {
 inline constexpr int drill_ok = 1;
 inline constexpr int drill_repeat = 2;
 inline constexpr int drill_play = 3;
+// The sentence screen: show the sentence with its translation, the learner's yes and
+// no, and the learner's recording compared with the model.
+inline constexpr int sentence_reveal = 4;
+inline constexpr int yes = 5;
+inline constexpr int no = 6;
+inline constexpr int compare = 8;
 inline constexpr int play = 7;
 inline constexpr int dictionary = 11;
 inline constexpr int again = 12;

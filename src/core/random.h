@@ -5,6 +5,8 @@
 
 #include "core/clock.h"
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -42,6 +44,28 @@ template <typename T> void swap_shuffle(std::vector<T>& items, int swaps, Random
         const auto [a, b] = distinct_positions(random, n);
         std::swap(items[static_cast<std::size_t>(a - 1)], items[static_cast<std::size_t>(b - 1)]);
     }
+}
+
+// How often a "draw again while it looks the same" shuffle draws before it takes what it
+// has: a redraw that cannot succeed (every order looks alike) must still end.
+inline constexpr int kShuffleTries = 100;
+
+// Shuffles items with swap_shuffle until accept(items) holds, drawing at most tries
+// times. Fewer than two items, or items that are all alike under same, stay as they
+// are and draw nothing. Returns whether the order left is accepted.
+template <typename T, typename Accept, typename Same = std::equal_to<>>
+bool shuffle_until(std::vector<T>& items, int swaps, RandomSource& random, Accept accept,
+                   Same same = {}, int tries = kShuffleTries) {
+    if (items.size() < 2 || std::all_of(items.begin(), items.end(),
+                                        [&](const T& item) { return same(item, items.front()); }))
+        return accept(items);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        // Every other try makes one exchange more: an even number of exchanges of two
+        // items always gives them back in their order, an odd one never does.
+        swap_shuffle(items, swaps + attempt % 2, random);
+        if (accept(items)) return true;
+    }
+    return false;
 }
 
 } // namespace vimo

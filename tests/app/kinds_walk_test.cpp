@@ -6,6 +6,7 @@
 #include "navigation/chooser.h"
 #include "support/screen_services_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -119,12 +120,15 @@ TEST_F(KindsWalk, EveryChooserRowOpensItsScreenOrSaysItIsNotThere) {
     for (const ExerciseKind& kind : exercise_kinds()) {
         const auto found = outcome.find(kind.code);
         ASSERT_NE(found, outcome.end()) << "no chooser row of kind " << int(kind.code);
+        const auto item_makers = item_screen_makers();
+        const bool has_item_screen =
+            std::any_of(item_makers.begin(), item_makers.end(),
+                        [&](const ItemScreenMaker& maker) { return maker.screen == kind.screen; });
         const bool has_screen =
             kind.screen == KindScreen::multiple_choice || kind.screen == KindScreen::true_false ||
             kind.screen == KindScreen::typing || kind.screen == KindScreen::matching ||
             kind.screen == KindScreen::definitions || kind.screen == KindScreen::drag_drop ||
-            kind.screen == KindScreen::drag_drop_variant ||
-            kind.screen == KindScreen::vocabulary_drill;
+            kind.screen == KindScreen::drag_drop_variant || has_item_screen;
         const std::string expected = kind.source == KindSource::open_tasks ? "nothing"
                                      : has_screen                          ? "screen"
                                                                            : "not available";

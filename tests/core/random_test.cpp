@@ -91,5 +91,36 @@ TEST(ClockSeededRandom, ReseedingReadsTheClockAgain) {
     EXPECT_NE(after, before);
 }
 
+TEST(ShuffleUntil, EndsWhereNoOrderCanBeAcceptedAndLeavesTwoItemsSwapped) {
+    // The same pair is drawn every time: a shuffle of two items with an even number of
+    // exchanges gives them back in their order, so the next try makes one more.
+    test::ScriptedRandom random({0, 0});
+    std::vector<int> two = {1, 2};
+    const auto changed = [](const std::vector<int>& order) { return order != std::vector{1, 2}; };
+    EXPECT_TRUE(shuffle_until(two, 2, random, changed));
+    EXPECT_EQ(two, (std::vector<int>{2, 1}));
+
+    struct Case {
+        const char* name;
+        std::vector<int> items;
+    };
+    for (const Case& c :
+         {Case{"one item", {7}}, Case{"no items", {}}, Case{"all alike", {3, 3, 3}}}) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedRandom scripted({0, 1});
+        std::vector<int> items = c.items;
+        EXPECT_FALSE(shuffle_until(items, 3, scripted, [](const auto&) { return false; }));
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(scripted.calls(), "") << "nothing is drawn";
+    }
+
+    // Never acceptable: the tries run out and the last order is kept.
+    test::ScriptedRandom scripted({0, 1});
+    std::vector<int> three = {1, 2, 3};
+    EXPECT_FALSE(shuffle_until(three, 3, scripted, [](const auto&) { return false; }));
+    EXPECT_EQ(scripted.calls().size(),
+              static_cast<std::size_t>(2 * (3 * kShuffleTries + kShuffleTries / 2)));
+}
+
 } // namespace
 } // namespace vimo

@@ -34,7 +34,7 @@ const char* const k_button_keys[] = {
     "button_collapse_all", "button_print",   "button_delete_one",  "button_delete_all",
     "button_check",        "button_again",   "button_glossary",    "button_dictionary",
     "button_tips",         "button_lessons", "button_repetitions", "button_more",
-    "button_translation",
+    "button_translation",  "button_reveal",
 };
 
 const char* const k_text_keys[] = {"title",
@@ -171,6 +171,10 @@ struct DocumentedButton {
 
 // The frame sizes the screens are laid out for; every other number is a 33 by 33 filler.
 const DocumentedButton k_documented_buttons[] = {
+    // The sentence screen's show, yes and no.
+    {4, {80, 50}},
+    {5, {80, 50}},
+    {6, {80, 50}},
     {7, {56, 56}},
     {11, {80, 50}},
     {12, {80, 50}},

@@ -32,6 +32,12 @@ inline const QColor leaf{58, 160, 92};
 inline const QColor key{255, 0, 255};
 } // namespace art_colour
 
+// colour with the given opacity (0 to 255).
+inline QColor with_alpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
 // "Verdana" at a pixel size; fontconfig stands in DejaVu Sans where Verdana is absent.
 QFont art_font(int pixel_size, QFont::Weight weight = QFont::Normal);
 

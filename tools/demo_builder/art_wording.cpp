@@ -42,6 +42,7 @@ constexpr std::array k_text_keys{
     TextKey{"button_repetitions", &ArtWording::button_repetitions},
     TextKey{"button_more", &ArtWording::button_more},
     TextKey{"button_translation", &ArtWording::button_translation},
+    TextKey{"button_reveal", &ArtWording::button_reveal},
     TextKey{"chooser_title", &ArtWording::chooser_title},
     TextKey{"column_exercise", &ArtWording::column_exercise},
     TextKey{"column_level", &ArtWording::column_level},

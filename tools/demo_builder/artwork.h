@@ -44,6 +44,7 @@ struct ArtWording {
     QString button_repetitions;
     QString button_more;
     QString button_translation;
+    QString button_reveal;
 
     // The chooser (wybor.jpg): its title and the headings of its columns.
     QString chooser_title;

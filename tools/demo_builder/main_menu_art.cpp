@@ -21,11 +21,6 @@ const QColor k_mist{168, 230, 240};
 const QColor k_amber{244, 184, 96};
 const QColor k_teal{95, 211, 198};
 
-QColor with_alpha(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 void paint_background(QPainter& painter) {
     QLinearGradient sky(0, 0, 380, k_size.height());
     sky.setColorAt(0, k_night);

@@ -21,11 +21,6 @@ constexpr QSize kBoxSize{18, 18};
 constexpr QSize kExclamationSize{14, 18};
 constexpr QSize kOrderingScoreSize{64, 32};
 
-QColor with_alpha(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 QImage draw_panel() {
     QImage image(kPanelSize, QImage::Format_RGB32);
     QPainter painter(&image);

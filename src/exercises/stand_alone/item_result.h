@@ -18,8 +18,9 @@ struct ItemResult {
     int key = 0;      // the results record's item key
     int score = 0;
     bool completed = true;
-    int task_id = 0; // the repetition's task id
-    int tab = 0;     // where the kind enters its repetitions by tab or mode
+    int task_id = 0;        // the repetition's task id
+    int tab = 0;            // where the kind enters its repetitions by tab or mode
+    bool repetition = true; // false: the results store only
 };
 
 void record_item_result(const ItemResult& result, ResultsStore& results,

@@ -8,6 +8,7 @@
 #include "exercises/tasks/text_painter.h"
 
 #include <functional>
+#include <string>
 
 namespace vimo {
 
@@ -21,6 +22,14 @@ struct StandAloneLinks {
     std::function<void()> closed;
     DictionaryOpen look_up;           // a right-clicked word
     std::function<void()> dictionary; // the dictionary button: the full window
+    // The analyser window on a model recording (a course path); it waits until closed.
+    std::function<void(const std::string& model)> analyser;
+    // Whether the sentence screen shows its dictionary button (the school server may
+    // withhold it); unset: shown.
+    std::function<bool()> dictionary_allowed;
+    // The learner's one-time notice of the sentence screen: true the first time it is
+    // asked, which also clears it.
+    std::function<bool()> take_sentence_notice;
 };
 
 struct StandAloneServices {

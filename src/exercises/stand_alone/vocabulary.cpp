@@ -21,7 +21,6 @@ constexpr int kMaxDraws = 1000;
 // longer than they are.
 constexpr int kFileTail = 161;
 constexpr int kLargeDrawRange = 30;
-constexpr int kShuffleTries = 100;
 
 std::string trimmed(std::string_view text) {
     return std::string(trim_8bit(text));
