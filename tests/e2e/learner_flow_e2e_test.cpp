@@ -214,5 +214,43 @@ TEST_F(FirstSession, AVocabularyAnswerReachesTheResultsAndTheRepetitions) {
     EXPECT_TRUE(repetition.contains("\"task_pos\":3")) << repetition.toStdString();
 }
 
+TEST_F(FirstSession, ASentenceTranslatedReachesTheResultsAndTheRepetitions) {
+    write_learner_list("1=Ewa\r\n");
+    start_at_the_main_menu();
+    open_lessons_at_the_first_text();
+    click_at(884 + 65, 300 + 16); // unfold everything
+    // The first sentence section's rows follow the first text's tasks.
+    constexpr int kTranslationRow = 13;
+    const QString sentences = open_first_task(kTranslationRow);
+    ASSERT_FALSE(sentences.isEmpty()) << "the translation row opened no sentence screen";
+    ASSERT_TRUE(wait_for_keys(program, sentences));
+    // Four sentences not understood, then all five of the section understood: 5 of 9.
+    for (int answer = 0; answer < 4; ++answer) {
+        key("Return"); // shows the sentence and its translation
+        key("2");      // not understood
+    }
+    for (int answer = 0; answer < 4; ++answer) {
+        key("Return");
+        key("1");
+    }
+    key("Return");
+    const QString statistics = opened_by(program, QSize(300, 220), [] { key("1"); });
+    ASSERT_FALSE(statistics.isEmpty()) << "the last sentence understood shows no statistics";
+    ASSERT_TRUE(wait_for_keys(program, statistics));
+    key("Return"); // leave
+    ASSERT_TRUE(wait_until_gone(program, sentences));
+    ASSERT_TRUE(wait_for_keys(program, lessons));
+    key("Escape");
+    ASSERT_TRUE(wait_until_gone(program, lessons));
+    exit_program();
+
+    const QString translation = learner_record_of(course, "v1r2_55", "zda_1", 52);
+    EXPECT_TRUE(translation.contains("\"count\":1")) << translation.toStdString();
+    EXPECT_TRUE(translation.contains("\"completed\":1")) << translation.toStdString();
+    EXPECT_TRUE(translation.contains("\"score\":56")) << translation.toStdString();
+    const QString repetition = learner_record_of(course, "powt_v1r2_55", "zda_1", 52);
+    EXPECT_TRUE(repetition.contains("\"task_pos\":3")) << repetition.toStdString();
+}
+
 } // namespace
 } // namespace vimo

@@ -58,6 +58,14 @@ QImage draw_sentence_panel() {
     // Quiet bands behind the sound buttons and behind the four figures.
     painter.fillRect(QRect(4, 170, 92, 230), with_alpha(paper, 16));
     painter.fillRect(QRect(4, 452, 92, 96), with_alpha(paper, 22));
+    // What the four figures beside them count: right, wrong, per cent, still to do.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::array<QString, 4> captions{QStringLiteral("✓"), QStringLiteral("✗"),
+                                          QStringLiteral("%"), QStringLiteral("↻")};
+    const std::array<int, 4> tops{462, 482, 501, 522};
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        draw_text(painter, QRectF(18, tops[k], 26, 18), captions[k], art_font(14, QFont::Bold),
+                  mist);
     return image;
 }
 

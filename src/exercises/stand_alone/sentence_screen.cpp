@@ -408,6 +408,10 @@ void TZdaniaForm::open_sentences(int section, int tab) {
     show();
     raise();
     activateWindow();
+    // Shown, the button has its picture's size: a course whose analyser picture is
+    // wider than the room at the right edge still shows all of it.
+    m_analyser->move(std::min(kAnalyserAt.x(), kSize.width() - m_analyser->width()),
+                     kAnalyserAt.y());
     switch_tab(std::clamp(tab, 1, kSentenceTabs));
 }
 
