@@ -154,6 +154,21 @@ void AppContext::create_screens() {
                     m_learner.settings.sentence_notice = false;
                     return true;
                 },
+            .open_recording =
+                [this](const std::string& file) {
+                    // A reading's recording has no jump marks of a lesson.
+                    m_media_window->set_marks({});
+                    m_media_window->media_open(kMediaSound, file);
+                },
+            .close_media = [this] { m_media_window->media_close(); },
+            .glossary =
+                [this](int number) {
+                    m_information->show_text(glossary_note(m_state.tables.glossary, number));
+                },
+            .read_page =
+                [this](const std::string& page, const std::string& background) {
+                    m_reading_window->reading_open(page, background);
+                },
         },
     });
     m_tasks = std::make_unique<TaskRunner>(m_state, m_learner, m_clock, task_links());

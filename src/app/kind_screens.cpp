@@ -1,5 +1,6 @@
 #include "app/kind_screens.h"
 
+#include "exercises/stand_alone/reading_screens.h"
 #include "exercises/stand_alone/sentence_screen.h"
 #include "exercises/stand_alone/vocabulary_screen.h"
 #include "exercises/tasks/definitions_screen.h"
@@ -36,6 +37,8 @@ std::unique_ptr<ItemScreens> make_item_screen(StandAloneServices& services) {
 constexpr ItemScreenMaker kItemScreens[] = {
     {KindScreen::vocabulary_drill, &make_item_screen<TForm4>},
     {KindScreen::sentence_building, &make_item_screen<TZdaniaForm>},
+    {KindScreen::curiosity_text, &make_item_screen<TTekstOpisForm>},
+    {KindScreen::letters, &make_item_screen<TListyForm>},
 };
 
 } // namespace
@@ -105,8 +108,8 @@ void KindScreens::open_curiosity(int item) {
     reach(KindScreen::curiosity_text, [&](ItemScreens& s) { s.open_curiosity(item); });
 }
 
-void KindScreens::open_letter(const std::string& page, int parameter) {
-    reach(KindScreen::letters, [&](ItemScreens& s) { s.open_letter(page, parameter); });
+void KindScreens::open_letter(const std::string& item, const std::string& page, int parameter) {
+    reach(KindScreen::letters, [&](ItemScreens& s) { s.open_letter(item, page, parameter); });
 }
 
 void KindScreens::open_vocabulary(const std::string& item, const std::string& file, int mode) {

@@ -53,7 +53,7 @@ public:
     void open_sentence_recording(int item) override;
     void open_sentence_drag_drop(int item) override;
     void open_curiosity(int item) override;
-    void open_letter(const std::string& page, int parameter) override;
+    void open_letter(const std::string& item, const std::string& page, int parameter) override;
     void open_vocabulary(const std::string& item, const std::string& file, int mode) override;
 
 private:

@@ -123,7 +123,7 @@ bool open_item(const ItemRow& row, const CourseState& course, const ResultsStore
     case KindSource::letters_index: {
         if (!in_table(tables.letters, *k)) return false;
         const Letter& letter = tables.letters[static_cast<std::size_t>(*k - 1)];
-        screens.open_letter("Listy_r\\" + letter.file + ".htm", letter.parameter);
+        screens.open_letter(row.name, "Listy_r\\" + letter.file + ".htm", letter.parameter);
         return true;
     }
     case KindSource::word_lists:

@@ -34,8 +34,10 @@ public:
     virtual void open_sentence_recording(int /*item*/) {}
     virtual void open_sentence_drag_drop(int /*item*/) {}
     virtual void open_curiosity(int /*item*/) {}
-    // page: "Listy_r\" + the letter's file + ".htm"
-    virtual void open_letter(const std::string& /*page*/, int /*parameter*/) {}
+    // item: the row's item name ("lst_2"), recorded as done; page: "Listy_r\" + the
+    // letter's file + ".htm"; parameter: its glossary note's number (0: none)
+    virtual void open_letter(const std::string& /*item*/, const std::string& /*page*/,
+                             int /*parameter*/) {}
     // item: the row's item name ("slo_3"), under which the drill's results are kept;
     // file: "cw_r\" + the item title without its first character + ".bc4"
     virtual void open_vocabulary(const std::string& /*item*/, const std::string& /*file*/,

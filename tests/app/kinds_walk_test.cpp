@@ -43,6 +43,7 @@ protected:
         for (const char* type : {"11", "53", "48", "60"})
             course.tables.catalogue.push_back({.key8 = std::string("A001") + type + "0101"});
         course.tables.letters = {{.file = "list1", .level = 1, .group = 1, .parameter = 0}};
+        files.write_8bit("Listy_r/list1.htm", {"<p>Dear Anna</p>"});
         course.tables.dialogues = {
             {.name = uni_widen("D1"), .level = 1, .group = 1, .modes = "TTTTT"}};
         course.tables.open_tasks = {{.number = 1, .group = 1, .level = 1}};

@@ -24,8 +24,8 @@ public:
     void open_sentence_recording(int k) override { note("recording", k, 0); }
     void open_sentence_drag_drop(int k) override { note("drag", k, 0); }
     void open_curiosity(int k) override { note("curiosity", k, 0); }
-    void open_letter(const std::string& page, int parameter) override {
-        opened = "letter " + page + " " + std::to_string(parameter);
+    void open_letter(const std::string& item, const std::string& page, int parameter) override {
+        opened = "letter " + item + " " + page + " " + std::to_string(parameter);
     }
     void open_vocabulary(const std::string& item, const std::string& file, int mode) override {
         opened = "vocabulary " + item + " " + file + " " + std::to_string(mode);
@@ -80,7 +80,7 @@ TEST_F(OpenItem, EachPrefixOpensItsScreen) {
         {{"tek_1", 44, "", 2}, "text 1 task 2"},
         {{"zda_2", 51, "DZIAL=G1=(2)"}, "sentences 2 mode 2"},
         {{"dia_1", 74, ""}, "dialogue 1 mode 5"},
-        {{"lst_1", 57, "L1"}, "letter Listy_r\\list1.htm 7"},
+        {{"lst_1", 57, "L1"}, "letter lst_1 Listy_r\\list1.htm 7"},
         {{"slo_3", 62, "Sdom1"}, "vocabulary slo_3 cw_r\\dom1.bc4 3"},
         {{"rpg_1", 54, ""}, "listening 1"},
         {{"zdn_2", 56, ""}, "recording 2"},

@@ -77,6 +77,7 @@ QStringList build_demo_pictures(const QString& source_dir, const QString& output
     written << write_analyser_pictures(course_root);
     written << write_drill_files(course_root);
     written << write_sentence_pictures(course_root);
+    written << write_reading_pictures(course_root);
     // The chooser's icons say nothing in words, so every language shares them.
     for (const IconPicture& icon : draw_chooser_icons()) {
         written << write_picture(course_root + QStringLiteral("gfx_r/wybor/") + icon.file,

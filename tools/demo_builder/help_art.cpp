@@ -199,6 +199,9 @@ QStringList write_help_language_pictures(const QString& course_root, int interfa
     QStringList written;
     written << write_picture(language + QStringLiteral("gfx_r/reading.bmp"), draw_reading_window(),
                              "BMP");
+    // The letters' tips open in the reading window over a picture of their own.
+    written << write_picture(language + QStringLiteral("gfx_r/tips.bmp"), draw_reading_window(),
+                             "BMP");
     for (const int number : {bp::help_back, bp::help_contents}) {
         written << write_picture(language + QStringLiteral("but_r/%1.bmp").arg(number),
                                  draw_help_button_strip(number), "BMP");

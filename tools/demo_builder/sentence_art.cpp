@@ -1,6 +1,7 @@
 #include "demo_builder/sentence_art.h"
 
 #include "demo_builder/art_painting.h"
+#include "demo_builder/drill_art.h"
 #include "demo_builder/task_art.h"
 
 #include <QLinearGradient>
@@ -104,6 +105,31 @@ QStringList write_sentence_pictures(const QString& course_root) {
     }
     written << write_picture(course_root + QStringLiteral("gfx_r/pod_pasek.bmp"),
                              draw_sentence_panel(), "BMP");
+    return written;
+}
+
+QImage draw_letters_background() {
+    QImage image(QSize(1024, 768), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient desk(0, 0, 1024, 768);
+    desk.setColorAt(0, soft(amber, 0.35));
+    desk.setColorAt(1, soft(deep_amber, 0.45));
+    painter.fillRect(image.rect(), desk);
+    // The page's shadow, and the strip behind the buttons.
+    painter.fillRect(QRect(136, 22, 655, 753), with_alpha(ink, 40));
+    painter.fillRect(QRect(130, 16, 655, 753), paper);
+    painter.fillRect(QRect(924, 0, 100, 768), with_alpha(night, 200));
+    return image;
+}
+
+QStringList write_reading_pictures(const QString& course_root) {
+    QStringList written;
+    for (int n = 1; n <= 4; ++n)
+        written << write_picture(course_root + QStringLiteral("tla/ciek_%1.jpg").arg(n),
+                                 draw_drill_background(n), "JPG");
+    written << write_picture(course_root + QStringLiteral("gfx_r/tlo_listy.jpg"),
+                             draw_letters_background(), "JPG");
     return written;
 }
 

@@ -30,6 +30,16 @@ struct StandAloneLinks {
     // The learner's one-time notice of the sentence screen: true the first time it is
     // asked, which also clears it.
     std::function<bool()> take_sentence_notice;
+    // A recording (a course path) in the multimedia window, where the learner plays it,
+    // and closing that window.
+    std::function<void(const std::string& file)> open_recording;
+    std::function<void()> close_media;
+    // Glossary note number in the information window, modally (an empty text for a
+    // number without a note).
+    std::function<void(int number)> glossary;
+    // A course page (a course path) in the reading window over a background picture,
+    // modally.
+    std::function<void(const std::string& page, const std::string& background)> read_page;
 };
 
 struct StandAloneServices {
