@@ -145,6 +145,7 @@ void AppContext::create_screens() {
             .closed = [this] { m_chooser->refresh(); },
             .look_up = [this](const UniString& word, int mode) { look_up(word, mode); },
             .dictionary = [this] { m_dictionary_window->slownik_open(kFullWindow); },
+            .analyse = [this](const std::string& model) { m_analyser->wav_view_open(model); },
         },
     });
     m_tasks = std::make_unique<TaskRunner>(m_state, m_learner, m_clock, task_links());

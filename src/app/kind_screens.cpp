@@ -1,5 +1,6 @@
 #include "app/kind_screens.h"
 
+#include "exercises/stand_alone/listening_screen.h"
 #include "exercises/stand_alone/vocabulary_screen.h"
 #include "exercises/tasks/definitions_screen.h"
 #include "exercises/tasks/matching_screen.h"
@@ -34,6 +35,7 @@ std::unique_ptr<ItemScreens> make_item_screen(StandAloneServices& services) {
 
 constexpr ItemScreenMaker kItemScreens[] = {
     {KindScreen::vocabulary_drill, &make_item_screen<TForm4>},
+    {KindScreen::listening_comprehension, &make_item_screen<TRozumienieForm>},
 };
 
 } // namespace

@@ -41,6 +41,11 @@ protected:
         course.tables.sections = {{.level = 1, .section = "01", .group = 1, .lines = {}}};
         for (const char* type : {"11", "53", "48", "60"})
             course.tables.catalogue.push_back({.key8 = std::string("A001") + type + "0101"});
+        // The listening exercise's one item.
+        course.tables.catalogue[0].texts[2] = uni_widen("r1=");
+        course.tables.comprehension_rows = {
+            {{uni_widen("r1"), uni_widen("s1"), uni_widen("pl"), uni_widen("en"), uni_widen("a"),
+              uni_widen("b"), uni_widen("c")}}};
         course.tables.letters = {{.file = "list1", .level = 1, .group = 1, .parameter = 0}};
         course.tables.dialogues = {
             {.name = uni_widen("D1"), .level = 1, .group = 1, .modes = "TTTTT"}};
@@ -124,7 +129,8 @@ TEST_F(KindsWalk, EveryChooserRowOpensItsScreenOrSaysItIsNotThere) {
             kind.screen == KindScreen::typing || kind.screen == KindScreen::matching ||
             kind.screen == KindScreen::definitions || kind.screen == KindScreen::drag_drop ||
             kind.screen == KindScreen::drag_drop_variant ||
-            kind.screen == KindScreen::vocabulary_drill;
+            kind.screen == KindScreen::vocabulary_drill ||
+            kind.screen == KindScreen::listening_comprehension;
         const std::string expected = kind.source == KindSource::open_tasks ? "nothing"
                                      : has_screen                          ? "screen"
                                                                            : "not available";

@@ -8,6 +8,7 @@
 #include "exercises/tasks/text_painter.h"
 
 #include <functional>
+#include <string>
 
 namespace vimo {
 
@@ -21,6 +22,8 @@ struct StandAloneLinks {
     std::function<void()> closed;
     DictionaryOpen look_up;           // a right-clicked word
     std::function<void()> dictionary; // the dictionary button: the full window
+    // The analyser button: the speech analyser on model, a course recording's full path.
+    std::function<void(const std::string& model)> analyse;
 };
 
 struct StandAloneServices {
