@@ -37,7 +37,7 @@ QImage plain(QColor colour) {
 }
 
 // A course of three exercises: rpg_1 of one item, rpg_2 of two and rpg_3 whose item
-// names a picture without a file; every item's recording is a tone.
+// names a picture and a recording without a file; the other recordings are tones.
 class ListeningScreen : public ::testing::Test, protected test::ScreenServicesFixture {
 protected:
     ListeningScreen() {
@@ -64,7 +64,7 @@ protected:
         course.tables.comprehension_rows = {
             row("r1", "s1", "Jest siódma.", "It's seven.", {"clock", "sun", "rain"}),
             row("r2", "s2", "Pada.", "It's raining.", {"rain", "snow", "sun"}),
-            row("r3", "s3", "Śnieg.", "Snow.", {"snow", "missing", "clock"}),
+            row("r3", "absent", "Śnieg.", "Snow.", {"snow", "missing", "clock"}),
         };
         course.tables.catalogue = {entry("r1="), entry("r1=r2="), entry("r3=")};
     }
@@ -260,7 +260,7 @@ TEST_F(ListeningScreen, ClosingThroughNextStopsTheRecording) {
     EXPECT_FALSE(test::shared_sound().is_playing());
 }
 
-TEST_F(ListeningScreen, APictureWithoutAFileShowsThePlaceholderOfItsPosition) {
+TEST_F(ListeningScreen, APictureOrRecordingWithoutAFileLeavesTheItemAnswerable) {
     // The shuffle's draws (0, 0) swap positions 1 and 2: "missing" stands at 1.
     screen.open_listening(3);
     const std::string missing = test::utf8(exercise().current().pictures[0]);
@@ -269,7 +269,13 @@ TEST_F(ListeningScreen, APictureWithoutAFileShowsThePlaceholderOfItsPosition) {
     EXPECT_EQ(screen.picture(1).picture().pixelColor(5, 5), QColor(Qt::gray));
     EXPECT_EQ(screen.picture_file(2), files.root() + "Rozumienia_gfx_r\\snow.bmp");
     EXPECT_EQ(screen.picture(2).picture().pixelColor(5, 5), QColor(Qt::yellow));
-    screen.leave();
+    EXPECT_EQ(test::shared_sound().open_file(), "") << "no recording plays";
+    click(right());
+    EXPECT_TRUE(screen.next_button().isVisible());
+    std::vector<std::string> figures;
+    leave_statistics_noting(figures);
+    QTest::keyClick(&screen, Qt::Key_Return);
+    EXPECT_EQ(figures, (std::vector<std::string>{"1", "0", "100", "1"}));
 }
 
 TEST_F(ListeningScreen, ExercisesThatCannotBeWorkedAreRefusedWithAMessage) {
