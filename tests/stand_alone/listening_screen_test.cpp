@@ -270,6 +270,9 @@ TEST_F(ListeningScreen, APictureOrRecordingWithoutAFileLeavesTheItemAnswerable) 
     EXPECT_EQ(screen.picture_file(2), files.root() + "Rozumienia_gfx_r\\snow.bmp");
     EXPECT_EQ(screen.picture(2).picture().pixelColor(5, 5), QColor(Qt::yellow));
     EXPECT_EQ(test::shared_sound().open_file(), "") << "no recording plays";
+    // One seed for the opening: the item's swap, then the background's draw of 1 to 10.
+    EXPECT_EQ(random.calls(), "Rddd");
+    EXPECT_EQ(screen.background_file(), files.root() + "Gfx_r\\rozum_tlo1.bmp");
     click(right());
     EXPECT_TRUE(screen.next_button().isVisible());
     std::vector<std::string> figures;

@@ -58,7 +58,7 @@ public:
     explicit TRozumienieForm(StandAloneServices& services, QWidget* parent = nullptr);
     ~TRozumienieForm() override;
 
-    // open_comprehension: entry number (from 1) of the catalogue, whose id list names the
+    // entry: the number (from 1) of the catalogue entry whose id list names the
     // items. An exercise with more ids than it takes, or without any item, is refused
     // with a message and the screen is not shown.
     void open_listening(int entry) override;
