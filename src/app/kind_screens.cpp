@@ -1,5 +1,6 @@
 #include "app/kind_screens.h"
 
+#include "exercises/stand_alone/listening_screen.h"
 #include "exercises/stand_alone/reading_screens.h"
 #include "exercises/stand_alone/sentence_screen.h"
 #include "exercises/stand_alone/vocabulary_screen.h"
@@ -39,6 +40,7 @@ constexpr ItemScreenMaker kItemScreens[] = {
     {KindScreen::sentence_building, &make_item_screen<TZdaniaForm>},
     {KindScreen::curiosity_text, &make_item_screen<TTekstOpisForm>},
     {KindScreen::letters, &make_item_screen<TListyForm>},
+    {KindScreen::listening_comprehension, &make_item_screen<TRozumienieForm>},
 };
 
 } // namespace

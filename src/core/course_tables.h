@@ -55,6 +55,7 @@ struct CatalogueEntry {
     UniString key;    // 8 characters as units, then the group index as two 8-bit digits
     std::string key8; // the 10-character 8-bit form: id(4) type(2) level(2) group(2)
     std::array<UniString, 3> texts; // lines 2 to 4, trimmed
+    int line = 0;                   // of the key line
 };
 
 // A line of kursu.roz: seven fields (field 4 untrimmed when it starts with U+0106).

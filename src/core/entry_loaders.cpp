@@ -82,6 +82,7 @@ std::size_t add_catalogue_entry(const SourceFile& file, const Lines16& lines, st
     CatalogueEntry entry;
     entry.key = *key;
     entry.key8 = narrow_all(entry.key);
+    entry.line = line_number(first);
     for (std::size_t k = 0; k < entry.texts.size(); ++k)
         entry.texts[k] = uni_trim(lines[first + 1 + k]);
     check_catalogue_type(entry.key8, check);

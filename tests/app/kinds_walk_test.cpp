@@ -42,6 +42,11 @@ protected:
         course.tables.sections = {{.level = 1, .section = "01", .group = 1, .lines = {}}};
         for (const char* type : {"11", "53", "48", "60"})
             course.tables.catalogue.push_back({.key8 = std::string("A001") + type + "0101"});
+        // The listening exercise's one item.
+        course.tables.catalogue[0].texts[2] = uni_widen("r1=");
+        course.tables.comprehension_rows = {
+            {{uni_widen("r1"), uni_widen("s1"), uni_widen("pl"), uni_widen("en"), uni_widen("a"),
+              uni_widen("b"), uni_widen("c")}}};
         course.tables.letters = {{.file = "list1", .level = 1, .group = 1, .parameter = 0}};
         files.write_8bit("Listy_r/list1.htm", {"<p>Dear Anna</p>"});
         course.tables.dialogues = {

@@ -252,5 +252,45 @@ TEST_F(FirstSession, ASentenceTranslatedReachesTheResultsAndTheRepetitions) {
     EXPECT_TRUE(repetition.contains("\"task_pos\":3")) << repetition.toStdString();
 }
 
+TEST_F(FirstSession, AListeningExerciseWorkedThroughReachesTheStatisticsAndTheResults) {
+    write_learner_list("1=Ewa\r\n");
+    start_at_the_main_menu();
+    open_lessons_at_the_first_text();
+    // The first group's listening exercise follows the text's four tasks and the letter.
+    constexpr int kListeningRow = 7;
+    constexpr QSize kStatisticsWindow{300, 220};
+    constexpr QRect kNextButton{602, 482, 56, 56};
+    const QString listening = open_first_task(kListeningRow);
+    ASSERT_FALSE(listening.isEmpty()) << "the listening row opened no screen";
+    ASSERT_TRUE(wait_for_keys(program, listening));
+    const QImage without_next = settled_picture(kNextButton, {});
+    ASSERT_FALSE(without_next.isNull());
+    // Picture 1 at every showing: right, or wrong until the third wrong click reveals
+    // the right one; each of the five items is finished after three showings at most.
+    QString statistics;
+    for (int showing = 0; showing < 15 && statistics.isEmpty(); ++showing) {
+        key("1");
+        ASSERT_TRUE(picture_changes(kNextButton, without_next)) << "no next button after a click";
+        key("Return");
+        ASSERT_TRUE(poll([&] {
+            for (const QString& window : shown_windows(program))
+                if (window_size(window) == kStatisticsWindow) statistics = window;
+            return !statistics.isEmpty() || screen().copy(kNextButton) == without_next;
+        })) << "next showed neither the next item nor the statistics";
+    }
+    ASSERT_FALSE(statistics.isEmpty()) << "the exercise never ended in the statistics window";
+    ASSERT_TRUE(wait_for_keys(program, statistics));
+    key("Escape");
+    ASSERT_TRUE(wait_until_gone(program, statistics));
+    ASSERT_TRUE(wait_for_keys(program, lessons));
+    key("Escape");
+    ASSERT_TRUE(wait_until_gone(program, lessons));
+    exit_program();
+
+    const QString listened = learner_record_of(course, "v1r2_55", "rpg_1", 54);
+    EXPECT_TRUE(listened.contains("\"count\":1")) << listened.toStdString();
+    EXPECT_TRUE(listened.contains("\"completed\":1")) << listened.toStdString();
+}
+
 } // namespace
 } // namespace vimo

@@ -101,7 +101,7 @@ protected:
             auto& statistics = dynamic_cast<TForm25&>(modal);
             if (lines)
                 for (int n = 1; n <= 4; ++n)
-                    lines->push_back(statistics.line(n).text());
+                    lines->push_back(statistics.figure(n).shownText());
             if (choice == TForm25::kStay)
                 QTest::mouseClick(&statistics.back_button(), Qt::LeftButton);
             else

@@ -84,6 +84,29 @@ TEST(CourseTool, CheckWarnsAboutPhrasesPastTheTableAndPasses) {
                          "this line and the rest are left out\n");
 }
 
+// The listening screen refuses an exercise of more than 20 ids or of no known id, and
+// leaves out an id without a row: the checker names the entry's id line.
+TEST(CourseTool, CheckWarnsAboutListeningIdsTheScreenCannotUse) {
+    test::TempCourse course;
+    write_small_course(course);
+    std::string many;
+    for (int n = 0; n < 21; ++n)
+        many += "r1=";
+    course.write_utf16("kurs_cwiczu.kvt", {"aaa1110101", "Title", "Listen.", "r1=zz= =r1=", "-----",
+                                           "aaa2110101", "Title", "Listen.", many, "-----",
+                                           "aaa3110101", "Title", "Listen.", "yy=", "-----"});
+    course.write_utf16("kursu.roz", {"r1=s1=Polski.=English.=a=b=c="});
+    const ToolRun check = run({"check", course.root()});
+    EXPECT_EQ(check.status, 0) << check.out;
+    for (const char* expected :
+         {"kurs_cwiczu.kvt:4: warning: id \"zz\" has no row in kursu.roz",
+          "kurs_cwiczu.kvt:9: warning: more than 20 ids: the exercise holds 20",
+          "kurs_cwiczu.kvt:14: warning: no id has a row in kursu.roz"}) {
+        EXPECT_NE(check.out.find(expected), std::string::npos) << expected << "\n" << check.out;
+    }
+    EXPECT_EQ(check.out.find("\"r1\""), std::string::npos) << check.out;
+}
+
 // Each language folder is checked as the program loads it: the texts and names past
 // their tables are left out with a warning, and the course still passes.
 TEST(CourseTool, CheckWarnsAboutLanguageTablesPastTheirCapacityInEachFolder) {

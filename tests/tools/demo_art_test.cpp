@@ -317,6 +317,11 @@ const WindowCase k_windows[] = {
     {"slownik.bmp", {649, 420}, {}, {{23, 49, 157, 19}, {316, 8, 296, 92}, {10, 157, 609, 255}}},
     {"slownik_small.bmp", {400, 150}, {}, {{25, 46, 283, 83}}},
     {"tlumaczenie.bmp", {540, 600}, {}, {{16, 51, 509, 536}}},
+    // The statistics window's four figures.
+    {"statystyka.bmp",
+     {300, 220},
+     {0, 0, 300, 30},
+     {{92, 56, 120, 22}, {92, 99, 120, 22}, {92, 137, 120, 22}, {92, 177, 120, 22}}},
 };
 
 TEST_F(DemoPicturesTest, WindowsLeaveTheProgramsPlacesPlain) {
@@ -346,6 +351,26 @@ TEST_F(DemoPicturesTest, WindowsLeaveTheProgramsPlacesPlain) {
                 EXPECT_GE(darkest, 215) << "at " << place.x() << "," << place.y();
                 EXPECT_LE(lightest - darkest, 24) << "at " << place.x() << "," << place.y();
             }
+        }
+    }
+}
+
+TEST_F(DemoPicturesTest, ListeningBackgroundsLeaveThePicturesAndTextsPlain) {
+    for (int n = 1; n <= 3; ++n) {
+        const QString path = output(QStringLiteral("gfx_r/rozum_tlo%1.bmp").arg(n));
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = read_file(path);
+        ASSERT_EQ(bmp_bit_count(bytes), 24);
+        const QImage image = QImage::fromData(bytes, "BMP");
+        ASSERT_EQ(image.size(), QSize(1024, 768));
+        // The three picture boxes, and the two texts of a finished item in dark letters.
+        for (const QRect& place : {QRect(141, 72, 160, 200), QRect(421, 72, 160, 200),
+                                   QRect(699, 72, 160, 200), QRect(18, 334, 555, 74)}) {
+            int darkest = 255;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    darkest = std::min(darkest, luminance(image.pixel(x, y)));
+            EXPECT_GE(darkest, 215) << "at " << place.x() << "," << place.y();
         }
     }
 }

@@ -3,11 +3,13 @@
 #include "core/course_loaders.h"
 #include "core/course_state.h"
 #include "core/encoding.h"
+#include "core/exercise_kinds.h"
 #include "core/interface_texts.h"
 #include "core/loader_support.h"
 #include "core/paths.h"
 #include "core/startup.h"
 #include "core/text_file.h"
+#include "exercises/stand_alone/listening.h"
 #include "exercises/stand_alone/vocabulary.h"
 #include "exercises/tasks/definitions.h"
 #include "exercises/tasks/matching.h"
@@ -238,6 +240,46 @@ void warn_about_task_contents(const LoadedCourse& course, CourseProblems& proble
 
 // Every word list: the second line that a new learner's results need, and each record
 // as the vocabulary drill reads it.
+// A listening exercise the screen refuses, or an id it leaves out, at the id line.
+void warn_about_listening(const LoadedCourse& course, CourseProblems& problems) {
+    const std::string catalogue = "kurs_cwiczu.kvt";
+    const ExerciseKind* listening = exercise_kind(static_cast<char>(kListeningKind));
+    for (const CatalogueEntry& entry : course.tables.catalogue) {
+        if (entry.key8.substr(4, 2) != listening->source_key) continue;
+        const int ids_line = entry.line + 3;
+        const ListeningItems loaded =
+            listening_items(entry.texts[2], course.tables.comprehension_rows);
+        if (loaded.problem == ListeningProblem::too_many_ids) {
+            problems.warning(catalogue, ids_line,
+                             "more than " + std::to_string(kMaxListeningItems) +
+                                 " ids: the exercise holds " + std::to_string(kMaxListeningItems) +
+                                 " and is not opened");
+            continue;
+        }
+        if (loaded.problem == ListeningProblem::no_items) {
+            problems.warning(catalogue, ids_line,
+                             "no id has a row in kursu.roz: the exercise is not opened");
+            continue;
+        }
+        const UniString& ids = entry.texts[2];
+        int fields = 1;
+        for (int k = 1; k <= uni_unit_count(ids); ++k)
+            if (uni_unit_at(ids, k) == u'=') ++fields;
+        for (int n = 1; n <= fields; ++n) {
+            const UniString field = uni_field(n, ids, u'=');
+            if (uni_is_blank(field)) continue;
+            const UniString id = uni_trim(field);
+            const bool has_row =
+                std::any_of(loaded.items.begin(), loaded.items.end(),
+                            [&id](const ListeningItem& item) { return item.id == id; });
+            if (!has_row)
+                problems.warning(catalogue, ids_line,
+                                 "id \"" + uni_narrow(id, 1, uni_unit_count(id)) +
+                                     "\" has no row in kursu.roz: the exercise leaves it out");
+        }
+    }
+}
+
 void check_word_list_files(const LoadedCourse& course, CourseProblems& problems) {
     const Config& config = course.config;
     for (const std::string& name : list_word_lists(config.course_root)) {
@@ -302,6 +344,7 @@ void add_reference_warnings(const LoadedCourse& course, CourseProblems& problems
     warn_about_letters_and_dialogues(course, problems);
     warn_about_task_contents(course, problems);
     check_word_list_files(course, problems);
+    warn_about_listening(course, problems);
 }
 
 int check_course(const std::string& course_root, std::ostream& out, std::ostream& err) {

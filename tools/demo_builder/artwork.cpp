@@ -7,6 +7,7 @@
 #include "demo_builder/drill_art.h"
 #include "demo_builder/help_art.h"
 #include "demo_builder/information_art.h"
+#include "demo_builder/listening_art.h"
 #include "demo_builder/media_art.h"
 #include "demo_builder/printout_art.h"
 #include "demo_builder/screen_art.h"
@@ -68,6 +69,7 @@ QStringList build_demo_pictures(const QString& source_dir, const QString& output
         written << write_information_language_pictures(gfx);
         written << write_dictionary_language_pictures(gfx);
         written << write_analyser_language_pictures(gfx, wording);
+        written << write_listening_language_pictures(gfx);
     }
     written << write_media_pictures(course_root);
     written << write_help_pictures(course_root);
@@ -78,6 +80,7 @@ QStringList build_demo_pictures(const QString& source_dir, const QString& output
     written << write_drill_files(course_root);
     written << write_sentence_pictures(course_root);
     written << write_reading_pictures(course_root);
+    written << write_listening_pictures(course_root);
     // The chooser's icons say nothing in words, so every language shares them.
     for (const IconPicture& icon : draw_chooser_icons()) {
         written << write_picture(course_root + QStringLiteral("gfx_r/wybor/") + icon.file,

@@ -1,7 +1,7 @@
 #pragma once
-// TForm25: the statistics window the sentence and listening screens show at the end:
-// right and wrong answers, the share and the number of sentences or items. Modal; the
-// learner leaves the exercise or, where the screen offers it, goes back to it.
+// TForm25: the statistics window that closes a sentence tab or a listening exercise.
+// Four figures over the language's statistics picture, a close button, a back button
+// where the exercise can go on, and help. Modal; the answer is the learner's choice.
 
 #include "exercises/tasks/screen_services.h"
 
@@ -9,11 +9,10 @@
 #include <QImage>
 #include <array>
 
-class QLabel;
-
 namespace vimo {
 
 class TTransparentButton;
+class TUniLabel;
 
 struct StatisticsFigures {
     int right = 0;   // first line
@@ -26,27 +25,38 @@ class TForm25 : public QDialog {
     Q_OBJECT
 public:
     static constexpr QSize kSize{300, 220};
+    static constexpr int kLabelLeft = 92;
+    static constexpr std::array<int, 4> kLabelTops = {56, 99, 137, 177};
+    static constexpr QPoint kCloseAt{269, 6};
+    static constexpr QPoint kBackAt{259, 181};
+    static constexpr QPoint kHelpAt{6, 189};
+    static constexpr const char* kHelpPage = "Htm_r\\h_comp.html#e3";
+    static constexpr const char* kBackgroundPicture = "gfx_r\\statystyka.bmp";
     static constexpr int kLeave = 1;
     static constexpr int kStay = 0;
 
     explicit TForm25(ScreenServices& services, QWidget* parent = nullptr);
 
-    // Modal. 1 = leave (close button, Enter, Esc), 0 = stay (K_wroc, shown only when
-    // offer_back).
+    // Modal. 1 = leave (close button, Enter, Esc), 0 = stay (K_wroc, shown only when offer_back).
     int ask(const StatisticsFigures& figures, bool offer_back);
 
-    QLabel& line(int n) { return *m_lines[static_cast<std::size_t>(n - 1)]; }
+    TUniLabel& figure(int line) { return *m_figures[static_cast<std::size_t>(line - 1)]; }
     TTransparentButton& close_button() { return *m_close; }
     TTransparentButton& back_button() { return *m_back; }
+    TTransparentButton& help_button() { return *m_help; }
+
+    // Whatever closes the window otherwise leaves too.
+    void reject() override { done(kLeave); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ScreenServices& m_services;
     QImage m_background;
-    std::array<QLabel*, 4> m_lines{};
+    std::array<TUniLabel*, 4> m_figures{};
     TTransparentButton* m_close = nullptr;
     TTransparentButton* m_back = nullptr;
     TTransparentButton* m_help = nullptr;

@@ -1,12 +1,10 @@
 #include "exercises/tasks/matching_screen.h"
 
+#include "controls/input_pause.h"
 #include "exercises/tasks/multiple_choice.h"
 
-#include <QApplication>
-#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 
 namespace vimo {
@@ -15,32 +13,6 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
-
-// The platform's input waits in its queue while the pause's loop runs; this also
-// drops input handed to a widget directly in that time, so that a pairing never
-// starts inside another one.
-class InputHold final : public QObject {
-public:
-    InputHold() { qApp->installEventFilter(this); }
-    ~InputHold() override { qApp->removeEventFilter(this); }
-    InputHold(const InputHold&) = delete;
-    InputHold& operator=(const InputHold&) = delete;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 QRect rect_of(const MatchBox& box) {
     return {box.left, box.top, box.width, box.height};
@@ -155,10 +127,7 @@ void TC_HForm::clicked(MatchColumn column, int row) {
 
 void TC_HForm::pause() {
     m_pausing = true;
-    const InputHold hold;
-    QEventLoop loop;
-    QTimer::singleShot(kPauseMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pause_holding_input(kPauseMs);
     m_pausing = false;
 }
 
