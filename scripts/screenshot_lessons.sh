@@ -13,8 +13,7 @@
 #   dv.png  dv_checked.png (ordering, the first row dragged to the third)
 #   dd3.png  dd3_checked.png (sorting into three columns)
 #   df.png  df_checked.png (definitions, one term dragged into the first slot)
-#   not_available.png (the second group's curiosity text, a kind whose screen is not
-#   in the program yet: the notice over the chooser)
+#   curiosity.png (the second group's curiosity text)
 #   vocabulary_hearing.png  vocabulary_hearing_judged.png (key 1)  vocabulary_dictation.png
 #   (a wrong word typed and judged)  vocabulary_answer.png (F5)  vocabulary_translating.png
 #   vocabulary_reading.png  vocabulary_word_list.png (the translation under the mouse)
@@ -115,8 +114,8 @@ click 1010 10 # back in the chooser
 sleep 1
 click 64 "$(row 2)"  # fold the second text
 click 120 "$(row 4)" # the curiosity text below it
-shot not_available
-xdotool key Escape   # the notice
+shot curiosity 2
+xdotool key Escape   # back in the chooser
 sleep 1
 click 949 316        # unfold everything: the first group's word list too
 drill_tab() { click 936 $((56 + 26 * ($1 - 1) + 12)); }
