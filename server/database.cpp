@@ -110,13 +110,7 @@ Database::Database(const QString& argument)
         throw DatabaseError("cannot open the database: " + reason);
     }
     try {
-        if (m_target.postgres) {
-            // Statements are prepared once per connection (see run), often while the
-            // tables are still small; PostgreSQL would keep the plan it chose then, a scan
-            // of the whole table, long after they grew. Each execution is planned for
-            // its own values instead, which costs microseconds.
-            run("SET plan_cache_mode = force_custom_plan", {});
-        } else {
+        if (!m_target.postgres) {
             run("PRAGMA journal_mode = WAL", {});
             // A "TRUE" answered after a commit must survive a power cut too.
             run("PRAGMA synchronous = FULL", {});
