@@ -1,7 +1,8 @@
 // The school server on loopback: results requests per second, each on its own
 // connection as the program sends them; their latency with 100 clients at once; 30
 // learners logging in at once; the memory of 1000 idle connections. On SQLite, or on
-// PostgreSQL when VIMO_BENCH_PG names a database URI (the database must exist).
+// PostgreSQL when VIMO_BENCH_PG names a database URI: each server gets a new database
+// made beside the one named, which must exist.
 //   build/bench/server_bench [--benchmark_filter=...]
 
 #include "net/protocol.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
@@ -58,14 +60,13 @@ class BenchServer {
 public:
     explicit BenchServer(int learners) {
         const char* pg = std::getenv("VIMO_BENCH_PG");
-        m_db = pg ? pg : m_folder.filePath("bench.db").toStdString();
+        m_db = pg ? new_postgres_database(pg) : m_folder.filePath("bench.db").toStdString();
         std::string csv;
         for (int i = 0; i < learners; ++i)
             csv += "l" + std::to_string(i) + ",L,c,pw\n";
         const std::string csv_path = m_folder.filePath("learners.csv").toStdString();
         std::ofstream(csv_path) << csv;
         run({"init", "--db", m_db});
-        if (pg) reset_postgres();
         run({"learner", "import", "--db", m_db, csv_path, "--course", "v1r2_55"});
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start(VIMO_SERVER_PROGRAM,
@@ -77,6 +78,7 @@ public:
     ~BenchServer() {
         m_process.terminate();
         m_process.waitForFinished(20'000);
+        if (!m_made.isEmpty()) psql(m_admin, "DROP DATABASE IF EXISTS " + m_made + " WITH (FORCE)");
     }
     quint16 port() const { return m_port; }
     qint64 pid() const { return m_process.processId(); }
@@ -91,14 +93,25 @@ private:
         p.closeWriteChannel();
         p.waitForFinished(120'000);
     }
-    // A shared database keeps the learners of an earlier run; start from none.
-    void reset_postgres() {
+    static void psql(const QString& uri, const QString& statement) {
         QProcess p;
-        p.start("psql", {QString::fromStdString(m_db), "-q", "-c",
-                         "DELETE FROM result_records; DELETE FROM learners; DELETE FROM lessons"});
+        p.start("psql", {uri, "-q", "-c", statement});
         p.waitForFinished(30'000);
     }
+    // A database of its own beside the one the URI names, as a school's server starts
+    // on one: no rows, dead rows or planner statistics of an earlier run.
+    std::string new_postgres_database(const char* uri) {
+        m_admin = QString::fromUtf8(uri);
+        QUrl url(m_admin);
+        m_made = QString("vimo_bench_%1_%2").arg(::getpid()).arg(++s_made);
+        psql(m_admin, "CREATE DATABASE " + m_made);
+        url.setPath("/" + m_made);
+        return url.toString().toStdString();
+    }
 
+    static inline int s_made = 0;
+    QString m_admin;
+    QString m_made;
     QTemporaryDir m_folder;
     std::string m_db;
     QProcess m_process;

@@ -11,7 +11,7 @@ packages=(
   gstreamer1.0-libav gstreamer1.0-pulseaudio
   libsqlite3-dev libxcb1-dev libpulse-dev
   googletest libgtest-dev libbenchmark-dev
-  libsodium-dev libqt6sql6-sqlite libqt6sql6-psql postgresql
+  libsodium-dev libqt6sql6-sqlite libqt6sql6-psql postgresql systemd
   ffmpeg espeak-ng sox imagemagick poppler-utils python3
   xvfb xauth x11-utils xdotool pulseaudio pulseaudio-utils fonts-dejavu-core
 )

@@ -134,7 +134,7 @@ void Connection::take_line() {
         return;
     }
     try {
-        m_server.authenticate(this, m_request->credentials.login, m_request->credentials.password,
+        m_server.authenticate(this, m_request->credentials,
                               [this](Authentication a) { authenticated(std::move(a)); });
     } catch (const DatabaseError& e) {
         drop(std::string("database error: ") + e.what());
@@ -178,7 +178,7 @@ void Connection::authenticated(Authentication a) {
         return;
     }
     try {
-        serve(*a.learner);
+        serve(*a.learner, a.access);
     } catch (const DatabaseError& e) {
         const std::string result = std::string("database error: ") + e.what();
         if (answers_line && m_request->command != net::Command::Log)
@@ -188,24 +188,27 @@ void Connection::authenticated(Authentication a) {
     }
 }
 
-void Connection::serve(const Learner& learner) {
+void Connection::serve(const Learner& learner, const std::optional<CourseAccess>& access) {
     Database& db = m_server.database();
     const net::Request& request = *m_request;
     if (request.command == net::Command::Chp) {
         const std::int64_t id = learner.id;
         m_server.hash(this, request.new_password, [this, id](std::string hash) {
             if (hash.empty()) return answer("FALSE\r\n", "failed: no hash for the new password");
-            try {
-                m_server.database().set_password(id, hash);
-                answer("TRUE\r\n", "password changed");
-            } catch (const DatabaseError& e) {
-                answer("FALSE\r\n", std::string("database error: ") + e.what());
-            }
+            m_server.change<bool>(
+                this, id,
+                [id, hash](Database& db) {
+                    db.set_password(id, hash);
+                    return true;
+                },
+                [this](Committed<bool> c) {
+                    if (!c.value) return answer("FALSE\r\n", "database error: " + c.error);
+                    answer("TRUE\r\n", "password changed");
+                });
         });
         return;
     }
     const std::string& course = request.credentials.code;
-    const std::optional<CourseAccess> access = db.access(learner.id, course);
     if (!access) {
         if (request.command == net::Command::Log) {
             net::LoginReply reply;
@@ -240,10 +243,21 @@ void Connection::serve(const Learner& learner) {
                       "sent " + std::to_string(lessons.size()) + " lessons");
     }
     case net::Command::Rcw: {
-        const ApplyOutcome outcome = db.apply_result(learner.id, course, request.record);
-        if (outcome == ApplyOutcome::Full) return answer("FALSE\r\n", "refused: 2000 records held");
-        return answer("TRUE\r\n",
-                      outcome == ApplyOutcome::Updated ? "record updated" : "record added");
+        // Answered once the commit that holds it is made, never before.
+        const std::int64_t id = learner.id;
+        m_server.change<ApplyOutcome>(
+            this, id,
+            [id, course, record = request.record](Database& db) {
+                return db.apply_result(id, course, record);
+            },
+            [this](Committed<ApplyOutcome> c) {
+                if (!c.value) return answer("FALSE\r\n", "database error: " + c.error);
+                if (*c.value == ApplyOutcome::Full)
+                    return answer("FALSE\r\n", "refused: 2000 records held");
+                answer("TRUE\r\n",
+                       *c.value == ApplyOutcome::Updated ? "record updated" : "record added");
+            });
+        return;
     }
     case net::Command::Pcw:
         m_learner = learner;
@@ -262,12 +276,18 @@ void Connection::store_upload() {
     std::vector<std::string> raw;
     for (std::size_t at = 0; at < bytes.size(); at += kCwInfoSize)
         raw.push_back(bytes.substr(at, kCwInfoSize));
-    try {
-        m_server.database().replace_results(m_learner->id, m_request->credentials.code, raw);
-        finish("stored " + std::to_string(raw.size()) + " records");
-    } catch (const DatabaseError& e) {
-        finish(std::string("database error: ") + e.what());
-    }
+    const std::int64_t id = m_learner->id;
+    const std::size_t count = raw.size();
+    m_server.change<bool>(
+        this, id,
+        [id, course = m_request->credentials.code, raw = std::move(raw)](Database& db) {
+            db.replace_results(id, course, raw);
+            return true;
+        },
+        [this, count](Committed<bool> c) {
+            if (!c.value) return finish("database error: " + c.error);
+            finish("stored " + std::to_string(count) + " records");
+        });
 }
 
 } // namespace vimo::server

@@ -35,7 +35,7 @@ private:
     void peer_closed();
     void idle();
     void authenticated(Authentication authentication);
-    void serve(const Learner& learner);
+    void serve(const Learner& learner, const std::optional<CourseAccess>& access);
     void store_upload();
     void answer(std::string_view reply, std::string_view result);
     void finish(std::string_view result);

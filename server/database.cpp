@@ -5,9 +5,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <initializer_list>
 
 namespace vimo::server {
@@ -147,6 +149,8 @@ Rows Database::run(const QString& sql, std::initializer_list<QVariant> values) {
     // prepare, run and drop it in three round trips every time.
     auto prepared = m_prepared.find(sql);
     if (prepared == m_prepared.end()) {
+        // Rows are read once, in order: the driver need not keep them for going back.
+        query.setForwardOnly(true);
         if (!query.prepare(sql))
             throw DatabaseError(query.lastError().text().toStdString() + " in " +
                                 sql.toStdString());
@@ -165,9 +169,11 @@ Rows Database::rows_of(QSqlQuery& query) {
     // Read whole and reset at once: a statement left open would keep SQLite's read
     // snapshot, or the write lock of an UPDATE ... RETURNING, from every other process.
     Rows rows;
+    const int columns = query.record().count();
     while (query.next()) {
         QVariantList row;
-        for (int i = 0; i < query.record().count(); ++i)
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
             row.push_back(query.value(i));
         rows.add(std::move(row));
     }
@@ -242,11 +248,12 @@ Learner learner_of(const Rows& q) {
     l.klass = text(q.value(3));
     l.password_hash = text(q.value(4));
     l.locked_until = q.value(5).toLongLong();
+    l.failures = q.value(6).toInt();
     return l;
 }
 
 constexpr const char* kLearnerColumns =
-    "SELECT id, login, name, class, password_hash, locked_until FROM learners ";
+    "SELECT id, login, name, class, password_hash, locked_until, failures FROM learners ";
 
 } // namespace
 
@@ -254,6 +261,19 @@ std::optional<Learner> Database::learner(const std::string& login) {
     Rows q = run(QString(kLearnerColumns) + "WHERE login = ?", {text(login)});
     if (!q.next()) return std::nullopt;
     return learner_of(q);
+}
+
+std::optional<Database::LearnerAccess> Database::learner(const std::string& login,
+                                                         const std::string& course) {
+    Rows q = run("SELECT l.id, l.login, l.name, l.class, l.password_hash, l.locked_until,"
+                 " l.failures, a.typing, a.dictionary FROM learners l LEFT JOIN course_access a"
+                 " ON a.learner_id = l.id AND a.course = ? WHERE l.login = ?",
+                 {text(course), text(login)});
+    if (!q.next()) return std::nullopt;
+    LearnerAccess found{learner_of(q), std::nullopt};
+    if (!q.value(7).isNull())
+        found.access = CourseAccess{course, q.value(7).toInt() != 0, q.value(8).toInt() != 0};
+    return found;
 }
 
 std::vector<Learner> Database::learners(const std::optional<std::string>& klass) {
@@ -334,61 +354,58 @@ std::vector<std::string> Database::result_courses(std::int64_t learner) {
     return courses;
 }
 
-void Database::lock_learner(std::int64_t learner) {
-    // Requests of one learner from several processes take their turns here.
-    if (m_target.postgres)
-        run("SELECT id FROM learners WHERE id = ? FOR UPDATE", {qlonglong(learner)});
+void Database::lock_learners(std::vector<std::int64_t> learners) {
+    if (!m_target.postgres || learners.empty()) return;
+    std::sort(learners.begin(), learners.end());
+    learners.erase(std::unique(learners.begin(), learners.end()), learners.end());
+    // The ids are the database's own numbers, written into the statement: one round
+    // trip for any number of learners. The rows are locked in the order they are read.
+    QStringList ids;
+    for (const std::int64_t id : learners)
+        ids << QString::number(id);
+    run("SELECT id FROM learners WHERE id IN (" + ids.join(',') + ") ORDER BY id FOR UPDATE", {});
 }
 
 void Database::replace_results(std::int64_t learner, const std::string& course,
                                const std::vector<std::string>& records) {
-    in_transaction([&] {
-        lock_learner(learner);
-        run("DELETE FROM result_records WHERE learner_id = ? AND course = ?",
-            {qlonglong(learner), text(course)});
-        QSqlQuery insert(QSqlDatabase::database(m_connection, false));
-        insert.prepare("INSERT INTO result_records (learner_id, course, position, name, kind,"
-                       " item_key, record) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        int position = 0;
-        for (const std::string& raw : records) {
-            const cw_Info r = decode_cw_info(raw).record;
-            for (const QVariant& v :
-                 {QVariant(qlonglong(learner)), QVariant(text(course)), QVariant(++position),
-                  QVariant(bytes(r.name)), QVariant(int(r.kind)), QVariant(int(r.key)),
-                  QVariant(bytes(raw))})
-                insert.addBindValue(v);
-            if (!insert.exec()) throw DatabaseError(insert.lastError().text().toStdString());
-        }
-    });
+    run("DELETE FROM result_records WHERE learner_id = ? AND course = ?",
+        {qlonglong(learner), text(course)});
+    QSqlQuery insert(QSqlDatabase::database(m_connection, false));
+    insert.prepare("INSERT INTO result_records (learner_id, course, position, name, kind,"
+                   " item_key, record) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    int position = 0;
+    for (const std::string& raw : records) {
+        const cw_Info r = decode_cw_info(raw).record;
+        for (const QVariant& v :
+             {QVariant(qlonglong(learner)), QVariant(text(course)), QVariant(++position),
+              QVariant(bytes(r.name)), QVariant(int(r.kind)), QVariant(int(r.key)),
+              QVariant(bytes(raw))})
+            insert.addBindValue(v);
+        if (!insert.exec()) throw DatabaseError(insert.lastError().text().toStdString());
+    }
 }
 
 ApplyOutcome Database::apply_result(std::int64_t learner, const std::string& course,
                                     const cw_Info& record) {
     const QByteArray raw = bytes(encode_cw_info(record));
-    return in_transaction([&] {
-        lock_learner(learner);
-        Rows found = run("SELECT position FROM result_records WHERE learner_id = ? AND"
-                         " course = ? AND name = ? AND kind = ? AND item_key = ?"
-                         " ORDER BY position DESC LIMIT 1",
-                         {qlonglong(learner), text(course), bytes(record.name), int(record.kind),
-                          int(record.key)});
-        if (found.next()) {
-            run("UPDATE result_records SET record = ? WHERE learner_id = ? AND course = ? AND"
-                " position = ?",
-                {raw, qlonglong(learner), text(course), found.value(0).toInt()});
-            return ApplyOutcome::Updated;
-        }
-        Rows last = run("SELECT COALESCE(MAX(position), 0) FROM result_records"
-                        " WHERE learner_id = ? AND course = ?",
-                        {qlonglong(learner), text(course)});
-        const int position = last.next() ? last.value(0).toInt() : 0;
-        if (position >= 2000) return ApplyOutcome::Full;
-        run("INSERT INTO result_records (learner_id, course, position, name, kind, item_key,"
-            " record) VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {qlonglong(learner), text(course), position + 1, bytes(record.name), int(record.kind),
-             int(record.key), raw});
-        return ApplyOutcome::Appended;
-    });
+    // The usual case, an item done before, in one statement.
+    Rows updated = run("UPDATE result_records SET record = ? WHERE learner_id = ? AND course = ?"
+                       " AND position = (SELECT position FROM result_records WHERE learner_id = ?"
+                       " AND course = ? AND name = ? AND kind = ? AND item_key = ?"
+                       " ORDER BY position DESC LIMIT 1) RETURNING position",
+                       {raw, qlonglong(learner), text(course), qlonglong(learner), text(course),
+                        bytes(record.name), int(record.kind), int(record.key)});
+    if (updated.next()) return ApplyOutcome::Updated;
+    Rows last = run("SELECT COALESCE(MAX(position), 0) FROM result_records"
+                    " WHERE learner_id = ? AND course = ?",
+                    {qlonglong(learner), text(course)});
+    const int position = last.next() ? last.value(0).toInt() : 0;
+    if (position >= 2000) return ApplyOutcome::Full;
+    run("INSERT INTO result_records (learner_id, course, position, name, kind, item_key,"
+        " record) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {qlonglong(learner), text(course), position + 1, bytes(record.name), int(record.kind),
+         int(record.key), raw});
+    return ApplyOutcome::Appended;
 }
 
 int Database::count_failure(std::int64_t learner, std::int64_t now, int window, int limit,

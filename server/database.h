@@ -35,6 +35,7 @@ struct Learner {
     std::string klass;
     std::string password_hash;
     std::int64_t locked_until = 0; // seconds since the epoch; 0 when not locked
+    int failures = 0;              // wrong passwords counted in the current window
 };
 
 struct CourseAccess {
@@ -110,6 +111,13 @@ public:
     }
 
     std::optional<Learner> learner(const std::string& login);
+    // The learner of a login and the learner's access to one course, in one statement:
+    // every request but a password change needs both.
+    struct LearnerAccess {
+        Learner learner;
+        std::optional<CourseAccess> access;
+    };
+    std::optional<LearnerAccess> learner(const std::string& login, const std::string& course);
     std::vector<Learner> learners(const std::optional<std::string>& klass);
     std::int64_t add_learner(const Learner& learner);
     void set_password(std::int64_t id, const std::string& hash);
@@ -124,11 +132,17 @@ public:
     std::vector<std::string> results(std::int64_t learner, const std::string& course);
     // The courses the learner holds results for.
     std::vector<std::string> result_courses(std::int64_t learner);
-    // Replaces the learner's records of this course, in one transaction.
+    // Within a transaction (in_transaction): takes the rows of these learners, in
+    // ascending order, so that processes sharing a PostgreSQL database apply one
+    // learner's changes one after the other and never wait for each other in a circle.
+    // SQLite's transaction holds the whole file already.
+    void lock_learners(std::vector<std::int64_t> learners);
+    // Replaces the learner's records of this course; within a transaction that holds
+    // the learner (lock_learners).
     void replace_results(std::int64_t learner, const std::string& course,
                          const std::vector<std::string>& records);
     // Puts the record over the last one with its item name, kind and key, or appends
-    // it; in one transaction.
+    // it; within a transaction that holds the learner (lock_learners).
     ApplyOutcome apply_result(std::int64_t learner, const std::string& course,
                               const cw_Info& record);
 
@@ -151,7 +165,6 @@ private:
     void commit();
     void rollback();
     void create_schema();
-    void lock_learner(std::int64_t learner);
     // Runs one statement and reads its rows.
     Rows run(const QString& sql, std::initializer_list<QVariant> values);
     static Rows rows_of(QSqlQuery& query);

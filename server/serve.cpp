@@ -64,8 +64,11 @@ int run_serve(const std::vector<std::string>& words) {
         options.max_connections = positive(*most, "--max-connections");
     raise_open_file_limit();
 
-    Database database(QString::fromStdString(args.required("--db")));
-    Server server(database, options);
+    const QString target = QString::fromStdString(args.required("--db"));
+    Database database(target);
+    Committer committer(target);
+    const SystemClock clock;
+    Server server(database, committer, clock, options);
     QString error;
     if (!server.listen(error)) throw CommandError("cannot listen: " + error.toStdString());
 

@@ -12,12 +12,6 @@ namespace vimo::server {
 
 namespace {
 
-std::int64_t now_seconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // Logins and commands as they may be put into a log line: printable ASCII, at most 64
 // characters; whatever else a client sent shows as "?".
 std::string printable(std::string_view text) {
@@ -30,8 +24,10 @@ std::string printable(std::string_view text) {
 
 } // namespace
 
-Server::Server(Database& database, ServeOptions options, QObject* parent)
-    : QObject(parent), m_database(database), m_options(options) {
+Server::Server(Database& database, Committer& committer, const Clock& clock, ServeOptions options,
+               QObject* parent)
+    : QObject(parent), m_database(database), m_committer(committer), m_clock(clock),
+      m_options(options) {
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     const std::string decoy = hash_password("a password of no learner");
     const auto start = std::chrono::steady_clock::now();
@@ -48,6 +44,15 @@ Server::~Server() {
     const auto connections = m_connections.values();
     for (Connection* c : connections)
         delete c;
+}
+
+quint64 Server::id_of(const Connection* connection) {
+    return connection->id();
+}
+
+std::int64_t Server::now_seconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(m_clock.now().time_since_epoch())
+        .count();
 }
 
 bool Server::listen(QString& error) {
@@ -120,29 +125,32 @@ void Server::in_pool(std::function<Result()> work, std::function<void(Result)> t
     });
 }
 
-void Server::authenticate(Connection* connection, const std::string& login,
-                          const std::string& password, std::function<void(Authentication)> done) {
-    const std::optional<Learner> learner = m_database.learner(login);
-    if (learner && learner->locked_until > now_seconds()) {
-        done({Authentication::Locked, std::nullopt});
-        return;
-    }
-    const auto now = VerifiedCache::Clock::now();
-    if (learner && m_cache.contains(login, password, learner->password_hash, now)) {
-        done({Authentication::Accepted, learner});
+void Server::authenticate(Connection* connection, const net::Credentials& credentials,
+                          std::function<void(Authentication)> done) {
+    const std::string& login = credentials.login;
+    const std::string& password = credentials.password;
+    const std::optional<Database::LearnerAccess> found =
+        m_database.learner(login, credentials.code);
+    if (found && found->learner.locked_until > now_seconds()) {
+        done({Authentication::Locked, std::nullopt, std::nullopt});
         return;
     }
     const quint64 id = connection->id();
     auto waiter = [this, id, done = std::move(done)](Authentication a) {
         if (m_connections.contains(id)) done(std::move(a));
     };
-    if (!learner) {
+    const auto now = VerifiedCache::Clock::now();
+    if (found && m_cache.contains(login, password, found->learner.password_hash, now)) {
+        accept(*found, std::move(waiter));
+        return;
+    }
+    if (!found) {
         QTimer::singleShot(m_unknown_login_delay, this, [waiter] {
-            waiter({Authentication::Refused, std::nullopt});
+            waiter({Authentication::Refused, std::nullopt, std::nullopt});
         });
         return;
     }
-    const std::string hash = learner->password_hash;
+    const std::string hash = found->learner.password_hash;
     const QByteArray key = m_cache.entry_key(login, password, hash);
     const auto waiting = m_verifying.find(key);
     if (waiting != m_verifying.end()) {
@@ -151,33 +159,64 @@ void Server::authenticate(Connection* connection, const std::string& login,
     }
     m_verifying.insert(key, {std::move(waiter)});
     in_pool<bool>([hash, password] { return verify_password(hash, password); },
-                  [this, key, login, password, learner](bool verified) {
-                      Authentication a;
-                      try {
-                          a = finish_authentication(login, password, learner, verified);
-                      } catch (const DatabaseError& e) {
-                          log("-", "-", login, std::string("database error: ") + e.what());
-                      }
-                      const auto waiters = m_verifying.take(key);
-                      for (const auto& w : waiters)
-                          w(a);
+                  [this, key, password, found = *found](bool verified) {
+                      finish_authentication(key, password, found, verified);
                   });
 }
 
-Authentication Server::finish_authentication(const std::string& login, const std::string& password,
-                                             const std::optional<Learner>& learner, bool verified) {
+void Server::accept(const Database::LearnerAccess& found,
+                    std::function<void(Authentication)> then) {
+    const Learner& learner = found.learner;
+    const Authentication accepted{Authentication::Accepted, learner, found.access};
+    if (learner.failures == 0 && learner.locked_until == 0) return then(accepted);
+    // A right password ends the count of wrong ones, whether this process checked it now
+    // or remembers it, so that every process sharing the database counts alike.
+    const std::int64_t id = learner.id;
+    m_committer.submit<bool>(
+        id,
+        [id](Database& db) {
+            db.clear_failures(id);
+            return true;
+        },
+        this,
+        [this, login = learner.login, accepted, then = std::move(then)](Committed<bool> c) {
+            if (!c.value) log("-", "-", login, "database error: " + c.error);
+            then(accepted);
+        });
+}
+
+void Server::answer_waiters(const QByteArray& key, const Authentication& authentication) {
+    const auto waiters = m_verifying.take(key);
+    for (const auto& w : waiters)
+        w(authentication);
+}
+
+void Server::finish_authentication(const QByteArray& key, const std::string& password,
+                                   const Database::LearnerAccess& found, bool verified) {
+    const Learner& learner = found.learner;
     if (verified) {
-        m_cache.remember(login, password, learner->password_hash, VerifiedCache::Clock::now());
-        m_database.clear_failures(learner->id);
-        return {Authentication::Accepted, learner};
+        m_cache.remember(learner.login, password, learner.password_hash,
+                         VerifiedCache::Clock::now());
+        accept(found, [this, key](Authentication a) { answer_waiters(key, a); });
+        return;
     }
-    const int failures = m_database.count_failure(learner->id, now_seconds(), kFailureWindowSeconds,
-                                                  kFailureLimit, kLockSeconds);
-    if (failures == 0)
-        log("-", "-", login,
-            "locked out for " + std::to_string(kLockSeconds / 60) + " minutes after " +
-                std::to_string(kFailureLimit) + " wrong passwords");
-    return {Authentication::Refused, std::nullopt};
+    const std::int64_t id = learner.id;
+    const std::int64_t now = now_seconds();
+    m_committer.submit<int>(
+        id,
+        [id, now](Database& db) {
+            return db.count_failure(id, now, kFailureWindowSeconds, kFailureLimit, kLockSeconds);
+        },
+        this,
+        [this, key, login = learner.login](Committed<int> c) {
+            if (!c.value)
+                log("-", "-", login, "database error: " + c.error);
+            else if (*c.value == 0)
+                log("-", "-", login,
+                    "locked out for " + std::to_string(kLockSeconds / 60) + " minutes after " +
+                        std::to_string(kFailureLimit) + " wrong passwords");
+            answer_waiters(key, {Authentication::Refused, std::nullopt, std::nullopt});
+        });
 }
 
 void Server::hash(Connection* connection, const std::string& password,

@@ -4,7 +4,9 @@
 // hashes run in a pool of at most as many threads as cores, so a login never stalls
 // the other connections.
 
+#include "core/clock.h"
 #include "net/protocol.h"
+#include "server/committer.h"
 #include "server/database.h"
 #include "server/passwords.h"
 
@@ -32,7 +34,8 @@ struct ServeOptions {
 // What a request's login and password came to.
 struct Authentication {
     enum Outcome { Accepted, Refused, Locked } outcome = Refused;
-    std::optional<Learner> learner; // Accepted only
+    std::optional<Learner> learner;     // Accepted only
+    std::optional<CourseAccess> access; // Accepted only: to the request's course, if any
 };
 
 // The lock-out rule: this many wrong passwords within the window lock the login.
@@ -43,7 +46,10 @@ inline constexpr int kLockSeconds = 5 * 60;
 class Server : public QObject {
     Q_OBJECT
 public:
-    Server(Database& database, ServeOptions options, QObject* parent = nullptr);
+    // Reads through `database` on this thread and makes every change through
+    // `committer`; lock-outs are timed by `clock`.
+    Server(Database& database, Committer& committer, const Clock& clock, ServeOptions options,
+           QObject* parent = nullptr);
     ~Server() override;
 
     // False, with the reason, when the address cannot be bound.
@@ -56,13 +62,25 @@ public:
     Database& database() { return m_database; }
     const ServeOptions& options() const { return m_options; }
 
-    // Checks the password of a request; `done` runs later on this thread, unless the
-    // connection is gone by then.
-    void authenticate(Connection* connection, const std::string& login, const std::string& password,
+    // Checks the password of a request and reads the learner's access to its course;
+    // `done` runs later on this thread, unless the connection is gone by then.
+    void authenticate(Connection* connection, const net::Credentials& credentials,
                       std::function<void(Authentication)> done);
     // Hashes a new password in the pool; `done` gets the hash (empty on failure).
     void hash(Connection* connection, const std::string& password,
               std::function<void(std::string)> done);
+    // Makes a change of this learner's data through the committer; `done` runs on this
+    // thread after the commit, unless the connection is gone by then.
+    template <typename Value>
+    void change(Connection* connection, std::int64_t learner,
+                std::function<Value(Database&)> change,
+                std::function<void(Committed<Value>)> done) {
+        const quint64 id = id_of(connection);
+        m_committer.submit<Value>(learner, std::move(change), this,
+                                  [this, id, done = std::move(done)](Committed<Value> c) {
+                                      if (m_connections.contains(id)) done(std::move(c));
+                                  });
+    }
 
     // One line on standard error per connection outcome.
     void log(const QString& peer, std::string_view command, std::string_view login,
@@ -74,9 +92,15 @@ signals:
     void finished();
 
 private:
+    static quint64 id_of(const Connection* connection);
     void accept_pending();
-    Authentication finish_authentication(const std::string& login, const std::string& password,
-                                         const std::optional<Learner>& learner, bool verified);
+    // Counts a wrong password or clears the count after a right one, then answers.
+    void finish_authentication(const QByteArray& key, const std::string& password,
+                               const Database::LearnerAccess& found, bool verified);
+    void answer_waiters(const QByteArray& key, const Authentication& authentication);
+    // Accepts the learner once the count of wrong passwords is cleared, if there is one.
+    void accept(const Database::LearnerAccess& found, std::function<void(Authentication)> then);
+    std::int64_t now_seconds() const;
     // Runs `work` in the pool and `then` on this thread afterwards, if `connection` is
     // still there.
     template <typename Result>
@@ -88,6 +112,8 @@ private:
     void check_finished();
 
     Database& m_database;
+    Committer& m_committer;
+    const Clock& m_clock;
     ServeOptions m_options;
     QTcpServer m_listener;
     QThreadPool m_pool;
