@@ -277,6 +277,16 @@ TEST_F(SentenceScreen, LeavingWithoutActingReportsNothingAndAnEmptySectionOpensE
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(SentenceScreen, TheDictionaryButtonIsShownUnlessTheSchoolServerWithholdsIt) {
+    screen.open_sentences(2, 2);
+    EXPECT_TRUE(screen.dictionary_button().isVisible()) << "stand-alone: always shown";
+    screen.leave();
+    stand_alone.links.dictionary_allowed = [] { return false; };
+    screen.open_sentences(2, 2);
+    EXPECT_FALSE(screen.dictionary_button().isVisible());
+    screen.leave();
+}
+
 TEST_F(SentenceScreen, TheAnalyserOpensOnTheSentencesRecording) {
     screen.open_sentences(2, 3);
     QTest::mouseClick(&screen.analyser_button(), Qt::LeftButton);

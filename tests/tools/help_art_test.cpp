@@ -69,10 +69,10 @@ TEST(HelpArt, WritesEveryPictureWhereTheWindowsAndPagesLookForIt) {
         const char* file;
         QSize size;
     } expected[] = {
-        {"gfx_r/pod_pasek_help.bmp", {100, 768}},  {"Lang_r/1/gfx_r/reading.bmp", {730, 727}},
-        {"Lang_r/1/but_r/53.bmp", {66, 33}},       {"Lang_r/1/but_r/54.bmp", {66, 33}},
-        {"Htm_r/gfx/okno_pomocy.png", {240, 180}}, {"Htm_r/gfx/wybor.jpg", {360, 190}},
-        {"Htm_r/gfx/klawisze.bmp", {330, 64}},
+        {"gfx_r/pod_pasek_help.bmp", {100, 768}}, {"Lang_r/1/gfx_r/reading.bmp", {730, 727}},
+        {"Lang_r/1/but_r/53.bmp", {66, 33}},      {"Lang_r/1/but_r/54.bmp", {66, 33}},
+        {"Lang_r/1/gfx_r/tips.bmp", {730, 727}},  {"Htm_r/gfx/okno_pomocy.png", {240, 180}},
+        {"Htm_r/gfx/wybor.jpg", {360, 190}},      {"Htm_r/gfx/klawisze.bmp", {330, 64}},
     };
     EXPECT_EQ(written.size(), static_cast<qsizetype>(std::size(expected)));
     for (const auto& picture : expected) {
