@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/qt_text.h"
 #include "core/sound.h"
+#include "exercises/stand_alone/screen_parts.h"
 #include "exercises/stand_alone/statistics_window.h"
 
 #include <QApplication>
@@ -58,13 +59,6 @@ void show_mark(TMImage& mark, QPoint at) {
     mark.show();
     mark.raise();
     mark.repaint();
-}
-
-QFont verdana_pixels(int pixels, bool bold) {
-    QFont font("Verdana");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 // The marks are the screen's own pictures: a green tick and a red cross in a ring.
@@ -221,11 +215,7 @@ void TRozumienieForm::open_listening(int entry) {
     m_analyser->setToolTip(uni_to_qstring(m_course.texts.text(kAnalyserHint)));
     choose_background();
     setWindowTitle(cp1250_to_qstring(m_course.config.window_caption));
-    if (const QScreen* screen = QWidget::screen())
-        move(screen->geometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    centre_and_show(*this);
     setFocus();
     show_item();
 }

@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/text_file.h"
+#include "exercises/stand_alone/screen_parts.h"
 #include "html/html_viewer.h"
 
 #include <QFontMetrics>
@@ -54,18 +55,6 @@ constexpr const char* kLetterHelpPage = "Htm_r\\h_comp.html#listy";
 constexpr const char* kCuriosityInstruction =
     "Did you know it? Read the text or listen to the recording and learn some interesting or "
     "bizarre facts related to the topic.";
-
-QString hint_text(const CourseState& course, int text) {
-    return uni_to_qstring(uni_trim(course.texts.text(text)));
-}
-
-void centre_and_show(QWidget& window) {
-    if (const QScreen* screen = window.screen())
-        window.move(screen->geometry().center() - window.rect().center());
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
 
 void record_done(StandAloneServices& services, const std::string& item, int kind) {
     if (!services.links.record || item.empty()) return;

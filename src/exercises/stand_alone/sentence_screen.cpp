@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/sound.h"
+#include "exercises/stand_alone/screen_parts.h"
 #include "exercises/stand_alone/statistics_window.h"
 #include "exercises/tasks/task_screen.h"
 
@@ -82,13 +83,6 @@ constexpr int kGermanInterface = 2;
 const QColor kWrongColour(200, 0, 0);
 const QColor kPickedColour(128, 128, 128);
 
-QFont verdana_pixels(int pixels, bool bold = false) {
-    QFont font("Verdana");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 TUniLabel* make_label(QWidget* parent, const char* name, const QFont& font, const QRect& place) {
     auto* label = new TUniLabel(parent);
     label->setObjectName(name);
@@ -110,10 +104,6 @@ QFrame* make_frame(QWidget* parent, const char* name, const QColor& colour) {
     frame->setPalette(palette);
     frame->hide();
     return frame;
-}
-
-QString hint_text(const CourseState& course, int text) {
-    return uni_to_qstring(uni_trim(course.texts.text(text)));
 }
 
 } // namespace
@@ -403,11 +393,7 @@ void TZdaniaForm::open_sentences(int section, int tab) {
     this->tab(3).setVisible(
         !(config.course_variant == 1 && config.language_number == kGermanInterface));
     setWindowTitle(cp1250_to_qstring(config.window_caption));
-    if (const QScreen* screen = QWidget::screen())
-        move(screen->geometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    centre_and_show(*this);
     // Shown, the button has its picture's size: a course whose analyser picture is
     // wider than the room at the right edge still shows all of it.
     m_analyser->move(std::min(kAnalyserAt.x(), kSize.width() - m_analyser->width()),
@@ -712,12 +698,7 @@ void TZdaniaForm::puzzle_released(int token, QPoint) {
 }
 
 void TZdaniaForm::show_answer_popup() {
-    const UniString& answer = m_session.learner_answer();
-    if (answer.empty()) return;
-    TForm6& popup = m_services.answer_popup;
-    popup.answerLabel().setUseNormalCaption(true);
-    popup.answerLabel().resize(popup.answerLabel().width(), 70);
-    popup.show_answer(uni_trim(answer));
+    show_learner_answer(m_services.answer_popup, m_session.learner_answer());
 }
 
 bool TZdaniaForm::handle_key(int key) {

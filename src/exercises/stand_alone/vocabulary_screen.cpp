@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/sound.h"
 #include "core/text_file.h"
+#include "exercises/stand_alone/screen_parts.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -66,13 +67,6 @@ constexpr int kFirstTabHint = 149;
 constexpr int kFirstHelpText = 155;
 constexpr const char* kHelpPage = "Htm_r\\h_comp.html#slowka";
 constexpr int kIconSize = 18;
-
-QFont verdana_pixels(int pixels, bool bold = false) {
-    QFont font("Verdana");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QImage plain_icon(const QColor& colour, bool round) {
     QImage image(kIconSize, kIconSize, QImage::Format_ARGB32);
@@ -489,11 +483,7 @@ void TForm4::open_vocabulary(const std::string& item, const std::string& file, i
     load_pictures();
     fill_word_list();
     setWindowTitle(cp1250_to_qstring(config.window_caption));
-    if (const QScreen* screen = QWidget::screen())
-        move(screen->geometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    centre_and_show(*this);
     m_drill->open(std::clamp(mode, 1, kDrillTabs));
     show_state();
 }
@@ -763,12 +753,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm4::show_answer_popup() {
     if (!m_drill || m_drill->tab() == 1 || !m_drill->task().answered) return;
-    const std::string& answer = m_drill->task().answer;
-    if (answer.empty()) return;
-    TForm6& popup = m_services.answer_popup;
-    popup.answerLabel().setUseNormalCaption(true);
-    popup.answerLabel().resize(popup.answerLabel().width(), 70);
-    popup.show_answer(uni_trim(qstring_to_uni(utf8(answer))));
+    show_learner_answer(m_services.answer_popup, qstring_to_uni(utf8(m_drill->task().answer)));
 }
 
 void TForm4::play(const std::string& path, bool wait) {
