@@ -2,6 +2,7 @@
 
 #include "core/encoding.h"
 #include "core/uni.h"
+#include "core/word_flow.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,8 +62,11 @@ CuriosityLayout lay_out_curiosity(const std::vector<std::string>& words, int are
     CuriosityLayout layout;
     bool bold = false;
     bool italic = false;
-    int x = 0;
-    int y = kCuriosityLineHeight - kCuriosityLineHeight * scroll;
+    // A word goes on while it ends left of the area's right edge.
+    WordFlow flow(FlowFrame{.top = kCuriosityLineHeight - kCuriosityLineHeight * scroll,
+                            .right = area_width - 1,
+                            .line_step = kCuriosityLineHeight,
+                            .wide_word = WideWord::wraps});
     for (const std::string& word : words) {
         const std::string mark = upper_trimmed(word);
         if (mark == "<B>" || mark == "</B>") {
@@ -74,24 +78,18 @@ CuriosityLayout lay_out_curiosity(const std::vector<std::string>& words, int are
             continue;
         }
         if (mark.starts_with("[TAB=")) {
-            if (const int tab = tab_position(mark); tab >= 0) x = tab;
+            if (const int tab = tab_position(mark); tab >= 0) flow.move_pen(tab - flow.x());
             continue;
         }
         if (mark == "<BR>") {
-            y += kCuriosityLineHeight;
-            x = 0;
+            flow.new_line();
             continue;
         }
         const std::string text = word + " ";
-        const int w = width(text, bold, italic);
-        if (x + w >= area_width) {
-            y += kCuriosityLineHeight;
-            x = 0;
-        }
-        layout.words.push_back({text, x, y, bold, italic});
-        x += w;
+        const WordFlow::Place at = flow.place(width(text, bold, italic));
+        layout.words.push_back({text, at.x, at.y, bold, italic});
     }
-    layout.end_y = y;
+    layout.end_y = flow.y();
     return layout;
 }
 

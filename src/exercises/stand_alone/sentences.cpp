@@ -2,6 +2,7 @@
 
 #include "core/course_tables.h"
 #include "core/random.h"
+#include "core/word_flow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,9 @@
 namespace vimo {
 
 namespace {
+
+constexpr int kPuzzleGap = 6;
+constexpr int kPuzzleLineStep = 20;
 
 void append_unit(UniString& text, char16_t unit) {
     text.push_back(static_cast<char>(unit & 0xFF));
@@ -168,16 +172,15 @@ std::vector<PuzzleBox> lay_out_puzzle(const std::vector<UniString>& tokens, int 
                                       const TokenSize& size) {
     std::vector<PuzzleBox> boxes;
     boxes.reserve(tokens.size());
-    int x = 0;
-    int y = 0;
+    // 6 pixels follow every token, and a token goes on only while it and they fit.
+    WordFlow flow(FlowFrame{.right = area_width - kPuzzleGap,
+                            .line_step = kPuzzleLineStep,
+                            .gap = kPuzzleGap,
+                            .wide_word = WideWord::stays});
     for (const UniString& token : tokens) {
         const auto [w, h] = size(token);
-        if (x > 0 && x + w + 6 > area_width) {
-            y += 20;
-            x = 0;
-        }
-        boxes.push_back({x, y, w, h});
-        x += w + 6;
+        const WordFlow::Place at = flow.place(w);
+        boxes.push_back({at.x, at.y, w, h});
     }
     return boxes;
 }
