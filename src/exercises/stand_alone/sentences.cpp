@@ -2,6 +2,7 @@
 
 #include "core/course_tables.h"
 #include "core/random.h"
+#include "core/uni_words.h"
 #include "core/word_flow.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace {
 constexpr int kPuzzleGap = 6;
 constexpr int kPuzzleLineStep = 20;
 
-void append_unit(UniString& text, char16_t unit) {
-    text.push_back(static_cast<char>(unit & 0xFF));
-    text.push_back(static_cast<char>(unit >> 8));
-}
-
 bool is_space(char16_t unit) {
     return unit == u' ';
 }
@@ -29,7 +25,7 @@ UniString fold_ascii(std::string_view text) {
     const int units = uni_unit_count(text);
     folded.reserve(text.size());
     for (int k = 1; k <= units; ++k)
-        append_unit(folded, uni_lower_ascii(uni_unit_at(text, k)));
+        uni_append_unit(folded, uni_lower_ascii(uni_unit_at(text, k)));
     return folded;
 }
 
@@ -56,7 +52,7 @@ UniString trimmed(std::string_view text) {
 UniString joined(const std::vector<UniString>& words) {
     UniString text;
     for (const UniString& word : words) {
-        if (!text.empty()) append_unit(text, u' ');
+        if (!text.empty()) uni_append_unit(text, u' ');
         text += word;
     }
     return text;
@@ -89,41 +85,11 @@ std::vector<SentenceItem> section_sentences(const CourseTables& tables, int sect
 }
 
 UniString collapse_spaces(std::string_view text) {
-    const UniString source = trimmed(text);
-    UniString result;
-    result.reserve(source.size());
-    const int units = uni_unit_count(source);
-    bool after_space = false;
-    for (int k = 1; k <= units; ++k) {
-        const char16_t unit = uni_unit_at(source, k);
-        if (is_space(unit)) {
-            after_space = true;
-            continue;
-        }
-        if (after_space && !result.empty()) append_unit(result, u' ');
-        after_space = false;
-        append_unit(result, unit);
-    }
-    return result;
+    return uni_collapse_spaces(text);
 }
 
 std::vector<UniString> sentence_words(std::string_view sentence) {
-    std::vector<UniString> words;
-    const UniString text = collapse_spaces(sentence);
-    const int units = uni_unit_count(text);
-    UniString word;
-    for (int k = 1; k <= units + 1; ++k) {
-        const char16_t unit = k <= units ? uni_unit_at(text, k) : u' ';
-        if (!is_space(unit)) {
-            append_unit(word, unit);
-            continue;
-        }
-        if (word.empty()) continue;
-        if (static_cast<int>(words.size()) == kPuzzleWordCapacity) break;
-        words.push_back(std::move(word));
-        word.clear();
-    }
-    return words;
+    return uni_words(sentence, kPuzzleWordCapacity);
 }
 
 UniString normalize_dictation(std::string_view text, const DictationRules& rules) {
@@ -134,7 +100,7 @@ UniString normalize_dictation(std::string_view text, const DictationRules& rules
     for (int k = 1; k <= units; ++k) {
         const char16_t unit = uni_unit_at(collapsed, k);
         if (is_space(unit) && attaches_to_previous(uni_unit_at(collapsed, k + 1))) continue;
-        append_unit(result, rules.letter_case ? unit : uni_lower_ascii(unit));
+        uni_append_unit(result, rules.letter_case ? unit : uni_lower_ascii(unit));
     }
     if (rules.punctuation) return result;
     return collapse_spaces(uni_blank_punctuation(result, rules.course_variant));
@@ -306,7 +272,7 @@ bool SentenceSession::check_puzzle() {
     UniString answer;
     for (const UniString& token : m_tokens) {
         answer += token;
-        append_unit(answer, u' ');
+        uni_append_unit(answer, u' ');
     }
     const UniString& sentence = current().sentence;
     const bool right = collapse_spaces(answer) == collapse_spaces(sentence);

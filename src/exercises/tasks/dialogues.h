@@ -1,0 +1,70 @@
+#pragma once
+// The dialogue screen's engine, without the screen: the lines as shown, the tabs of
+// the offered modes, the lines listening comprehension hides, the line translation
+// asks for, the gaps of drag and drop, and the modes' scores. Pure: the random source
+// comes from the caller, texts are UTF-16 byte strings.
+
+#include "core/uni.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vimo {
+
+struct Dialogue;
+class RandomSource;
+
+inline constexpr int kDialogueModes = 5;
+// Gaps of one dialogue in drag and drop, at most.
+inline constexpr int kDialogueGapCapacity = 20;
+// Words of a line that can take gaps, at most.
+inline constexpr int kDialogueLineWordCapacity = 800;
+// Marks a gap's place in a line: the gap word follows it.
+inline constexpr std::string_view kGapMark = "<!!TU>";
+
+// A line's text as the screen shows it: a leading speaker's name ("Waiter:") removed
+// with the spaces after its ":". A colon further on, or after a phrase with sentence
+// marks, belongs to the text.
+UniString displayed_line(std::string_view text);
+
+// The modes a dialogue offers, in tab order. The translation mode is not offered in
+// the English course with the German interface.
+std::vector<int> dialogue_tabs(const Dialogue& dialogue, int course_variant, int language);
+// The mode a chooser row opens: its kind code 70 to 74 is mode 1 to 5; nullopt for
+// another code.
+std::optional<int> dialogue_mode_of_kind(int kind_code);
+// The results kind code of a mode.
+int dialogue_kind_code(int mode);
+
+// The lines listening comprehension hides, in the order they are asked: line count
+// div 3 of them (2 for three to five lines), drawn without repeats among all lines
+// but the last.
+std::vector<int> hidden_lines(int line_count, RandomSource& random);
+// The line the translation mode asks next: any of 1 .. line_count, not the last one
+// asked unless the dialogue has one line.
+int translation_line(int line_count, int last, RandomSource& random);
+
+// How many gaps each line gets for its number of words (0 for up to 3 words or more
+// than 800, 1 up to 10, 2 up to 20, 3 beyond), then one taken from a random line that
+// has one while the dialogue has more than kDialogueGapCapacity.
+std::vector<int> gap_counts(const std::vector<int>& words_per_line, RandomSource& random);
+
+struct DialogueGap {
+    int line = 0;   // 1-based
+    UniString word; // the gap word, without one trailing . , ; : ! or ?
+};
+
+// The gaps of drag and drop: for each line its gap_counts of words drawn at random,
+// never one already a gap word of the dialogue nor one of marks only ("...", "-"); a
+// line whose words run out gets fewer. lines: the displayed lines.
+std::vector<DialogueGap> plan_gaps(const std::vector<UniString>& lines, RandomSource& random);
+// line with kGapMark inserted before the word's first occurrence at the line's start
+// or after a space; nullopt when the word is not there.
+std::optional<UniString> with_gap_mark(std::string_view line, std::string_view word);
+
+// A mode's score: modes 1 to 3 correct of correct + wrong, modes 4 and 5 correct of
+// wrong + total; rounded, halves to even; 0 where nothing counts.
+int dialogue_score(int mode, int correct, int wrong, int total);
+
+} // namespace vimo
