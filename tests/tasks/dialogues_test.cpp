@@ -56,11 +56,6 @@ TEST(DialogueTabs, OfferedModesInOrderAndNoTranslationForTheEnglishCourseInGerma
     dialogue.modes = "TTTTT";
     EXPECT_EQ(dialogue_tabs(dialogue, 1, 2), (std::vector<int>{1, 2, 4, 5}));
     EXPECT_EQ(dialogue_tabs(dialogue, 2, 2), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(dialogue_mode_of_kind(70), 1);
-    EXPECT_EQ(dialogue_mode_of_kind(72), 3);
-    EXPECT_EQ(dialogue_mode_of_kind(74), 5);
-    EXPECT_FALSE(dialogue_mode_of_kind(69));
-    EXPECT_FALSE(dialogue_mode_of_kind(75));
     EXPECT_EQ(dialogue_kind_code(4), 73);
 }
 

@@ -73,12 +73,6 @@ std::vector<int> dialogue_tabs(const Dialogue& dialogue, int course_variant, int
     return tabs;
 }
 
-std::optional<int> dialogue_mode_of_kind(int kind_code) {
-    const int mode = kind_code - kFirstKindCode + 1;
-    if (mode < 1 || mode > kDialogueModes) return std::nullopt;
-    return mode;
-}
-
 int dialogue_kind_code(int mode) {
     return kFirstKindCode - 1 + std::clamp(mode, 1, kDialogueModes);
 }

@@ -31,10 +31,8 @@ UniString displayed_line(std::string_view text);
 // The modes a dialogue offers, in tab order. The translation mode is not offered in
 // the English course with the German interface.
 std::vector<int> dialogue_tabs(const Dialogue& dialogue, int course_variant, int language);
-// The mode a chooser row opens: its kind code 70 to 74 is mode 1 to 5; nullopt for
-// another code.
-std::optional<int> dialogue_mode_of_kind(int kind_code);
-// The results kind code of a mode.
+// The results kind code of a mode (a chooser row opens the mode of its kind's row in
+// the kinds table, so a row of code 70 + m - 1 opens mode m).
 int dialogue_kind_code(int mode);
 
 // The lines listening comprehension hides, in the order they are asked: line count
