@@ -148,5 +148,65 @@ TEST(DialogueScore, ModesCountAgainstTheirAnswersOrTheirGaps) {
     }
 }
 
+class Sequencer : public ::testing::Test {
+protected:
+    Sequencer() { sequencer.set_lines({{1, "a1", 10}, {2, "b1", 5}, {1, "a2", 3}, {2, "b2", 4}}); }
+    using Kind = DialogueSequencer::Step::Kind;
+    DialogueSequencer sequencer;
+};
+
+TEST_F(Sequencer, PlayAllGoesLineByLineToTheLast) {
+    std::vector<std::string> played;
+    for (auto step = sequencer.play_all(); step.kind == Kind::play;
+         step = sequencer.sound_ended()) {
+        played.push_back(step.sound);
+        EXPECT_EQ(sequencer.coloured(), static_cast<int>(played.size()));
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+    EXPECT_EQ(sequencer.sequence(), DialogueSequencer::Sequence::none);
+    EXPECT_EQ(sequencer.coloured(), 0);
+}
+
+TEST_F(Sequencer, OnePersonsLinesPlayAndTheOthersAreShownForTheirReadingTime) {
+    auto step = sequencer.play_person(2);
+    ASSERT_EQ(step.kind, Kind::wait);
+    EXPECT_EQ(step.line, 1);
+    EXPECT_EQ(step.wait_ms, 10 * 140);
+    EXPECT_EQ(sequencer.play_person(2).kind, Kind::idle) << "pressed again: no restart";
+    step = sequencer.wait_ended();
+    ASSERT_EQ(step.kind, Kind::play);
+    EXPECT_EQ(step.sound, "b1");
+    step = sequencer.sound_ended();
+    ASSERT_EQ(step.kind, Kind::wait);
+    EXPECT_EQ(step.line, 3);
+    step = sequencer.wait_ended();
+    EXPECT_EQ(step.sound, "b2");
+    EXPECT_EQ(sequencer.sound_ended().kind, Kind::idle);
+    EXPECT_EQ(sequencer.sequence(), DialogueSequencer::Sequence::none);
+}
+
+TEST_F(Sequencer, AnotherPlaybackAbortsTheWalkAtOnce) {
+    ASSERT_EQ(sequencer.play_person(2).kind, Kind::wait);
+    const auto step = sequencer.play_person(1);
+    ASSERT_EQ(step.kind, Kind::play);
+    EXPECT_EQ(step.sound, "a1");
+    EXPECT_EQ(sequencer.person(), 1);
+    sequencer.stop();
+    EXPECT_EQ(sequencer.wait_ended().kind, Kind::idle) << "a stopped walk waits for nothing";
+    EXPECT_EQ(sequencer.sound_ended().kind, Kind::idle);
+}
+
+TEST_F(Sequencer, TheLearnersRecordingThenTheLineAndAReplayWithNothingAfter) {
+    auto step = sequencer.play_learner_then_line(3, "save_3.wav");
+    EXPECT_EQ(step.sound, "save_3.wav");
+    step = sequencer.sound_ended();
+    EXPECT_EQ(step.sound, "a2");
+    EXPECT_EQ(step.line, 3);
+    EXPECT_EQ(sequencer.sound_ended().kind, Kind::idle);
+    EXPECT_EQ(sequencer.replay_line(2).sound, "b1");
+    EXPECT_EQ(sequencer.sound_ended().kind, Kind::idle);
+    EXPECT_EQ(sequencer.play_line(9).kind, Kind::idle);
+}
+
 } // namespace
 } // namespace vimo

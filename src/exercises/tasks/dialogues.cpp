@@ -174,4 +174,94 @@ int dialogue_score(int mode, int correct, int wrong, int total) {
     return round_half_even(100.0 * correct / answers);
 }
 
+DialogueSequencer::Step DialogueSequencer::play(int line, std::string sound) {
+    m_coloured = line;
+    return {.kind = Step::Kind::play, .line = line, .sound = std::move(sound)};
+}
+
+void DialogueSequencer::stop() {
+    m_sequence = Sequence::none;
+    m_person = 0;
+    m_coloured = 0;
+    m_then.clear();
+}
+
+DialogueSequencer::Step DialogueSequencer::play_all() {
+    stop();
+    if (m_lines.empty()) return {};
+    m_sequence = Sequence::all;
+    return play(1, m_lines.front().sound);
+}
+
+DialogueSequencer::Step DialogueSequencer::play_person(int person) {
+    if (m_sequence == Sequence::person && m_person == person) return {};
+    stop();
+    m_sequence = Sequence::person;
+    m_person = person;
+    return walk_from(1);
+}
+
+DialogueSequencer::Step DialogueSequencer::walk_from(int line) {
+    if (line < 1 || line > static_cast<int>(m_lines.size())) {
+        stop();
+        return {};
+    }
+    const Line& l = m_lines[static_cast<std::size_t>(line - 1)];
+    if (l.person == m_person) return play(line, l.sound);
+    m_coloured = line;
+    return {.kind = Step::Kind::wait,
+            .line = line,
+            .wait_ms = std::max(1, l.characters) * kReadingMsPerCharacter};
+}
+
+DialogueSequencer::Step DialogueSequencer::play_line(int line) {
+    stop();
+    if (line < 1 || line > static_cast<int>(m_lines.size())) return {};
+    m_sequence = Sequence::line;
+    return play(line, m_lines[static_cast<std::size_t>(line - 1)].sound);
+}
+
+DialogueSequencer::Step DialogueSequencer::replay_line(int line) {
+    Step step = play_line(line);
+    if (step.kind == Step::Kind::play) m_sequence = Sequence::replay;
+    return step;
+}
+
+DialogueSequencer::Step DialogueSequencer::play_learner_then_line(int line,
+                                                                  std::string learner_sound) {
+    Step step = play_line(line);
+    if (step.kind != Step::Kind::play) return step;
+    m_sequence = Sequence::learner_then_line;
+    m_then = std::move(step.sound);
+    step.sound = std::move(learner_sound);
+    return step;
+}
+
+DialogueSequencer::Step DialogueSequencer::sound_ended() {
+    const int ended = m_coloured;
+    switch (m_sequence) {
+    case Sequence::all:
+        if (ended >= static_cast<int>(m_lines.size())) break;
+        return play(ended + 1, m_lines[static_cast<std::size_t>(ended)].sound);
+    case Sequence::person:
+        return walk_from(ended + 1);
+    case Sequence::learner_then_line: {
+        std::string then = std::move(m_then);
+        m_sequence = Sequence::line;
+        return play(ended, std::move(then));
+    }
+    case Sequence::line:
+    case Sequence::replay:
+    case Sequence::none:
+        break;
+    }
+    stop();
+    return {};
+}
+
+DialogueSequencer::Step DialogueSequencer::wait_ended() {
+    if (m_sequence != Sequence::person) return {};
+    return walk_from(m_coloured + 1);
+}
+
 } // namespace vimo

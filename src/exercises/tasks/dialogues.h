@@ -7,6 +7,7 @@
 #include "core/uni.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,5 +65,57 @@ std::optional<UniString> with_gap_mark(std::string_view line, std::string_view w
 // A mode's score: modes 1 to 3 correct of correct + wrong, modes 4 and 5 correct of
 // wrong + total; rounded, halves to even; 0 where nothing counts.
 int dialogue_score(int mode, int correct, int wrong, int total);
+
+// The playback of a dialogue, one sound at a time: the whole dialogue line by line,
+// one person's lines with the others' shown for their reading time, one line, the
+// learner's recording and then the line's, or a line with nothing after it. The
+// screen does what each step asks (play a sound and say when it ended, or wait and
+// say when the time is up); a new playback or stop() ends the one running, whatever
+// it was waiting for.
+class DialogueSequencer {
+public:
+    enum class Sequence { none, line, replay, all, person, learner_then_line };
+    struct Line {
+        int person = 0;     // 1 .. 5
+        std::string sound;  // the sound it plays now: the line's, or the learner's
+        int characters = 0; // of its text, for the reading time
+    };
+    struct Step {
+        enum class Kind { idle, play, wait } kind = Kind::idle;
+        int line = 0;      // the line shown in blue (0: none)
+        std::string sound; // for play
+        int wait_ms = 0;   // for wait
+    };
+    // A line of another person stays in blue this long per character of its text.
+    static constexpr int kReadingMsPerCharacter = 140;
+
+    void set_lines(std::vector<Line> lines) {
+        m_lines = std::move(lines);
+        stop();
+    }
+    Sequence sequence() const { return m_sequence; }
+    int person() const { return m_person; }
+    int coloured() const { return m_coloured; }
+
+    Step play_all();
+    // Nothing new while that person's lines already play.
+    Step play_person(int person);
+    Step play_line(int line);
+    Step replay_line(int line);
+    Step play_learner_then_line(int line, std::string learner_sound);
+    Step sound_ended();
+    Step wait_ended();
+    void stop();
+
+private:
+    Step walk_from(int line);
+    Step play(int line, std::string sound);
+
+    std::vector<Line> m_lines;
+    Sequence m_sequence = Sequence::none;
+    int m_person = 0;
+    int m_coloured = 0;
+    std::string m_then; // the line's own sound after the learner's
+};
 
 } // namespace vimo
